@@ -1,0 +1,62 @@
+#ifndef KORVATH_CONTROL_INPUT_H
+#define KORVATH_CONTROL_INPUT_H
+
+// The only reader of the platform's event queue. One poll a frame
+// (updateEvenements) updates the held keys and mouse buttons, the lists of
+// what was pressed during that poll, the pointer's position or motion, and the
+// sticky close request. It can hide, show and capture the pointer.
+
+#include <SDL.h>
+
+#include <vector>
+
+class Input {
+public:
+    Input();
+    virtual ~Input();
+
+    // One poll: empties the event queue into the state below.
+    virtual void updateEvenements();
+
+    bool terminer() const;
+    void afficherPointeur(bool reponse) const;
+    void capturerPointeur(bool reponse);
+    bool getToucheHeld(int touche) const;
+    bool getBoutonSourisHeld(Uint8 bouton) const;
+    bool getToucheInstant(int touche) const;
+    bool getBoutonSourisInstant(Uint8 bouton) const;
+    bool mouvementSouris() const;
+    int getX() const;
+    int getY() const;
+    int getXRel() const;
+    int getYRel() const;
+    // Takes the capture centre from the window's size.
+    void placerPtr(SDL_Surface* activWindow);
+    int getWinHalfH() const;
+    int getWinHalfW() const;
+
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+protected:
+    // Handles one keyboard, mouse or close event; false if it was none of them.
+    bool handleBaseEvent(const SDL_Event& event);
+    void beginPoll();
+    void endPoll();
+
+    SDL_Event m_evenements;
+    bool m_touchesHeld[SDLK_LAST];
+    std::vector<int> m_touchesInstant;
+    bool m_boutonsSourisHeld[8];
+    std::vector<int> m_boutonsSourisInstant;
+    int m_x;
+    int m_y;
+    int m_xRel;
+    int m_yRel;
+    bool m_terminer;
+    bool m_relativeMouse;
+    int m_windowHalfHeight;
+    int m_windowHalfWidth;
+};
+
+#endif

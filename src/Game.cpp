@@ -1,0 +1,93 @@
+#include "Game.h"
+
+#include <SDL_gfxPrimitives.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
+namespace {
+
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+constexpr int kWindowDepth = 32;
+// The practice level: winning it counts no victory and grants no loot.
+const std::string kPracticePlanet = "Tutoriel";
+const std::string kQuit = "Quit";
+
+// The planet name of a level's header line: without its ">" marker and the
+// separator after it. A line too short for both gives an empty name.
+std::string planetOfHeader(const std::string& header) {
+    return header.size() > 2 ? header.substr(2) : std::string();
+}
+
+} // namespace
+
+Game::Game() : m_screen(nullptr), m_lvlSelect(0), m_shipSelect(0), m_pSelect(0) {}
+
+Game::~Game() {
+    if (m_screen != nullptr) {
+        SDL_FreeSurface(m_screen);
+        m_screen = nullptr;
+    }
+}
+
+bool Game::init() {
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+        std::cout << "Impossible d'initialiser la SDL: " << SDL_GetError() << std::endl;
+        return false;
+    }
+    std::atexit(SDL_Quit);
+    SDL_WM_SetCaption("Korvath", nullptr);
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    m_screen = SDL_SetVideoMode(kWindowWidth, kWindowHeight, kWindowDepth,
+                                SDL_HWSURFACE | SDL_DOUBLEBUF);
+    if (m_screen == nullptr) {
+        std::cout << "Bug à l'initialisation: " << SDL_GetError() << std::endl;
+        return false;
+    }
+    m_waver.giveHitManager(&m_hiter);
+    m_player.giveHitManager(&m_hiter);
+    return true;
+}
+
+void Game::run() {
+    for (;;) {
+        const std::string msg = menu();
+        if (msg == kQuit) {
+            return;
+        }
+        const std::string planet = planetOfHeader(msg);
+        const bool won = rush(planet) && planet != kPracticePlanet;
+        if (won) {
+            m_score.addVictory();
+            m_score.giveLoot(planet);
+        }
+        m_score.save();
+    }
+}
+
+void Game::printGameOver() { stringRGBA(m_screen, 12, 30, "GAME OVER", 255, 255, 255, 255); }
+
+// The hangar (placeholder until the hangar lands): polls until Escape or a
+// close request.
+std::string Game::menu() {
+    m_input.placerPtr(m_screen);
+    m_input.afficherPointeur(true);
+    m_input.capturerPointeur(false);
+    for (;;) {
+        m_input.updateEvenements();
+        if (m_input.terminer() || m_input.getToucheHeld(SDLK_ESCAPE)) {
+            return "Quit";
+        }
+        SDL_FillRect(m_screen, nullptr, 0);
+        SDL_Flip(m_screen);
+        SDL_Delay(16);
+    }
+}
+
+// The mission loop (placeholder until the mission lands).
+bool Game::rush(std::string planet) {
+    (void)planet;
+    return false;
+}

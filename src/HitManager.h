@@ -1,0 +1,62 @@
+#ifndef KORVATH_HITMANAGER_H
+#define KORVATH_HITMANAGER_H
+
+// The hit manager owns every live shot of a mission, of both sides, the debris
+// of broken ships included. Ships fire through it and ask it, once a frame,
+// what struck their shield (absorb) or their armour (colide); the mission loop
+// moves, culls and draws the shots through it and tells it where the guided
+// weapons aim.
+
+#include <SDL.h>
+
+#include <deque>
+
+class Shot;
+
+class HitManager {
+public:
+    HitManager();
+    virtual ~HitManager();
+
+    // Draws every shot in creation order.
+    virtual void draw(SDL_Surface* screen);
+    // Appends a shot at the back of the list and takes ownership of it.
+    virtual void addShot(Shot* tir);
+    // Creates the shots of one mount's volley of weapon weapId at (x, y).
+    virtual void triggerWeapon(int weapId, Sint16 x, Sint16 y, bool ally);
+    // Shield query: spends every shot of the other side inside the hit box and
+    // returns the sum of their shield damages.
+    virtual Sint32 absorb(bool isAlly, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox);
+    // Armour query: the oldest shot of the other side inside the hit box that
+    // finds armour on its path damages the grid; true when one did.
+    virtual bool colide(bool isAlly, Uint8** solid, Uint16 dimH, Uint16 dimW,
+                        const SDL_Rect& hitbox);
+    // One frame: prunes spent shots from the front, moves all, culls those
+    // that left the window.
+    virtual void update();
+    // Deletes every shot.
+    virtual void clean();
+
+    // Reload time of a weapon identifier, in milliseconds.
+    unsigned int getDecay(unsigned int weapId);
+    void setNearPt(SDL_Rect nearPt);
+    void setNearAxe(SDL_Rect nearAxe);
+    void setNearAlly(SDL_Rect nearAlly);
+
+    const std::deque<Shot*>& getShots() const { return m_shots; }
+    SDL_Rect getNearPt() const { return m_nearPt; }
+    SDL_Rect getNearAxe() const { return m_nearAxe; }
+    SDL_Rect getNearAlly() const { return m_nearAlly; }
+
+    HitManager(const HitManager&) = delete;
+    HitManager& operator=(const HitManager&) = delete;
+
+protected:
+    SDL_Rect m_window;
+    std::deque<Shot*> m_shots;
+    SDL_Rect m_nearPt;
+    SDL_Rect m_nearAxe;
+    SDL_Rect m_nearAlly;
+};
+
+#endif

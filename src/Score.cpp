@@ -1,0 +1,175 @@
+#include "Score.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <limits>
+
+#include <unistd.h>
+
+namespace {
+
+enum class LootKind { Weapon, Shield, Cpu };
+
+struct Loot {
+    const char* planet;
+    LootKind kind;
+    Uint32 value; // weapon identifier, or the CPU capacity the planet raises to
+};
+
+// What each planet grants when its mission is won; the first matching row decides.
+constexpr Loot kLootTable[] = {
+    {"Alderande", LootKind::Weapon, 3},
+    {"Faiz", LootKind::Weapon, 2},
+    {"Kratarite", LootKind::Weapon, 4},
+    {"DistantSite2016_UK", LootKind::Weapon, 6},
+    {"Telurande", LootKind::Weapon, 7},
+    {"Titan", LootKind::Shield, 0},
+    {"BlueMoon", LootKind::Cpu, 100},
+    {"KeplerSite429_M75", LootKind::Cpu, 200},
+    {"Genii", LootKind::Cpu, 300},
+};
+
+constexpr Uint32 kNewPilotCpu = 40;
+constexpr int kWeaponCount = 9;
+
+std::string savePath(const std::string& name) { return "Saves/" + name + ".txt"; }
+
+// A name that would put the save file outside the Saves folder.
+bool isSafePilotName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+void reportUnsafeName(const std::string& name) {
+    std::string shown;
+    for (char c : name) {
+        shown += (c == '\0') ? '?' : c;
+    }
+    std::cout << "Nom de pilote invalide, profil ni lu ni enregistré : \"" << shown << "\""
+              << std::endl;
+}
+
+// An unsigned decimal of 32 bits, digits only.
+bool parseUint32(const std::string& token, Uint32& out) {
+    if (token.empty() || token.size() > 10) {
+        return false;
+    }
+    unsigned long long v = 0;
+    for (char c : token) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        v = v * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (v > std::numeric_limits<Uint32>::max()) {
+        return false;
+    }
+    out = static_cast<Uint32>(v);
+    return true;
+}
+
+bool parseFlag(const std::string& token, bool& out) {
+    Uint32 v = 0;
+    if (!parseUint32(token, v) || v > 1) {
+        return false;
+    }
+    out = (v == 1);
+    return true;
+}
+
+} // namespace
+
+Score::Score()
+    : m_name("Unloaded"), m_cpuLoad(kNewPilotCpu), m_winNumber(0), m_hasShield(false),
+      m_hasWeapon() {
+    m_hasWeapon[1] = true;
+}
+
+Score::~Score() = default;
+
+void Score::load(std::string name) {
+    m_name = name;
+    if (!isSafePilotName(name)) {
+        reportUnsafeName(name);
+        return;
+    }
+    std::ifstream loadStream(savePath(name));
+    std::string token;
+    // Reading stops at the first value that cannot be read; every later
+    // field keeps what it had.
+    if (!(loadStream >> token) || !parseUint32(token, m_cpuLoad)) {
+        return;
+    }
+    if (!(loadStream >> token) || !parseUint32(token, m_winNumber)) {
+        return;
+    }
+    if (!(loadStream >> token) || !parseFlag(token, m_hasShield)) {
+        return;
+    }
+    for (int id = 1; id < kWeaponCount; ++id) {
+        if (!(loadStream >> token) || !parseFlag(token, m_hasWeapon[id])) {
+            return;
+        }
+    }
+}
+
+void Score::save() {
+    if (!isSafePilotName(m_name)) {
+        reportUnsafeName(m_name);
+        return;
+    }
+    // Written to a temporary file and renamed over the old one, so that an
+    // interrupted save leaves either the old profile or the new one, whole.
+    const std::string chemin = savePath(m_name);
+    const std::string temporary = chemin + ".tmp";
+    std::FILE* writeStream = std::fopen(temporary.c_str(), "w");
+    bool written = writeStream != nullptr;
+    if (written) {
+        std::fprintf(writeStream, "%u\n%u\n%d\n", static_cast<unsigned>(m_cpuLoad),
+                     static_cast<unsigned>(m_winNumber), m_hasShield ? 1 : 0);
+        for (int id = 1; id < kWeaponCount; ++id) {
+            std::fprintf(writeStream, "%d\n", m_hasWeapon[id] ? 1 : 0);
+        }
+        written = std::fflush(writeStream) == 0 && fsync(fileno(writeStream)) == 0;
+        written = (std::fclose(writeStream) == 0) && written;
+        written = written && std::rename(temporary.c_str(), chemin.c_str()) == 0;
+        if (!written) {
+            std::remove(temporary.c_str());
+        }
+    }
+    if (!written) {
+        std::cout << "Impossible d'enregistrer le profil du pilote " << m_name << "." << std::endl;
+    }
+}
+
+std::string Score::getName() { return m_name; }
+Uint32 Score::getCpuLoad() { return m_cpuLoad; }
+Uint32 Score::getWinNumber() { return m_winNumber; }
+bool Score::hasShield() { return m_hasShield; }
+
+bool Score::hasWeapon(int weapId) { return weapId >= 0 && weapId < kWeaponCount && m_hasWeapon[weapId]; }
+
+void Score::addVictory() { ++m_winNumber; }
+
+void Score::giveLoot(std::string planet) {
+    for (const Loot& loot : kLootTable) {
+        if (planet != loot.planet) {
+            continue;
+        }
+        switch (loot.kind) {
+        case LootKind::Weapon:
+            m_hasWeapon[loot.value] = true;
+            break;
+        case LootKind::Shield:
+            m_hasShield = true;
+            break;
+        case LootKind::Cpu:
+            if (m_cpuLoad < loot.value) {
+                m_cpuLoad = loot.value;
+            }
+            break;
+        }
+        return;
+    }
+}

@@ -1,0 +1,106 @@
+#include "Shot.h"
+
+Shot::Shot(Sint32 degat, Sint16 x, Sint16 y, bool ally)
+    : m_x(x), m_y(y), m_degat(degat), m_ally(ally), m_exist(true) {}
+
+Shot::~Shot() = default;
+
+Sint32 Shot::takeDegat() {
+    if (!m_exist) {
+        return 0;
+    }
+    m_exist = false;
+    return m_degat;
+}
+
+bool Shot::isIn(const SDL_Rect& hitbox) {
+    const int left = hitbox.x;
+    const int top = hitbox.y;
+    const int right = left + static_cast<int>(hitbox.w);
+    const int bottom = top + static_cast<int>(hitbox.h);
+    return m_exist && left < m_x && m_x < right && top < m_y && m_y < bottom;
+}
+
+bool Shot::getIsAlly() { return m_ally; }
+
+bool Shot::getExist() { return m_exist; }
+
+void Shot::setExist(bool exist) { m_exist = exist; }
+
+bool Shot::damageBloc(Uint8** solid, Uint16 dimH, Uint16 dimW, Uint16 y, Uint16 x, Uint8 bam) {
+    if (solid == nullptr || x >= dimW || y >= dimH) {
+        return false;
+    }
+    Uint8& cell = solid[y][x];
+    if (cell == 0) {
+        return false;
+    }
+    cell = (cell < bam) ? 0 : static_cast<Uint8>(cell - bam);
+    return true;
+}
+
+bool Shot::impactCell(Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox, Uint16& row,
+                      Uint16& col) const {
+    const int dy = (static_cast<int>(m_y) - hitbox.y) / 8;
+    const int dx = (static_cast<int>(m_x) - hitbox.x) / 8;
+    // A hit box that does not match the grid must never lead outside it.
+    if (dy < 0 || dx < 0 || dy >= dimH || dx >= dimW) {
+        return false;
+    }
+    row = static_cast<Uint16>(dy);
+    col = static_cast<Uint16>(dx);
+    return true;
+}
+
+bool Shot::scanRow(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox, Uint16& row,
+                   Uint16& col) const {
+    Uint16 impactCol = 0;
+    if (solid == nullptr || !impactCell(dimH, dimW, hitbox, row, impactCol)) {
+        return false;
+    }
+    const int step = flightDirection();
+    for (int c = (step < 0) ? dimW - 1 : 0; c >= 0 && c < dimW; c += step) {
+        if (solid[row][c] != 0) {
+            col = static_cast<Uint16>(c);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Shot::scanColumn(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox,
+                      bool movingDown, Uint16& row, Uint16& col) const {
+    Uint16 impactRow = 0;
+    if (solid == nullptr || !impactCell(dimH, dimW, hitbox, impactRow, col)) {
+        return false;
+    }
+    const int step = movingDown ? 1 : -1;
+    for (int r = movingDown ? 0 : dimH - 1; r >= 0 && r < dimH; r += step) {
+        if (solid[r][col] != 0) {
+            row = static_cast<Uint16>(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Shot::blast(Uint8** solid, Uint16 dimH, Uint16 dimW, Uint16 y, Uint16 x, const Blast& bam) {
+    struct Offset {
+        int dy;
+        int dx;
+        Uint8 Blast::*damage;
+    };
+    static constexpr Offset pattern[13] = {
+        {0, 0, &Blast::impact},   {-1, 0, &Blast::side},    {1, 0, &Blast::side},
+        {0, -1, &Blast::side},    {0, 1, &Blast::side},     {-1, -1, &Blast::corner},
+        {1, -1, &Blast::corner},  {-1, 1, &Blast::corner},  {1, 1, &Blast::corner},
+        {-2, 0, &Blast::far},     {2, 0, &Blast::far},      {0, -2, &Blast::far},
+        {0, 2, &Blast::far},
+    };
+    for (const Offset& o : pattern) {
+        // Neighbours above or left of the grid wrap to large values and are
+        // skipped by damageBloc's bounds test.
+        damageBloc(solid, dimH, dimW, static_cast<Uint16>(y + o.dy), static_cast<Uint16>(x + o.dx),
+                   bam.*(o.damage));
+    }
+}

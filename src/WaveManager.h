@@ -1,0 +1,64 @@
+#ifndef KORVATH_WAVEMANAGER_H
+#define KORVATH_WAVEMANAGER_H
+
+// The enemy side of a mission: reads a planet's wave files one after the
+// other, creates and places the enemy ships of each wave, moves and draws
+// them, brings the next wave 3000 ms after one is destroyed, and tells when
+// the mission is complete or lost. It also answers the guided weapons'
+// searches for the live enemy nearest to the player.
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+class Foe;
+class HitManager;
+
+class WaveManager {
+public:
+    WaveManager();
+    virtual ~WaveManager();
+
+    // The overlay texts, then every ship of the wave.
+    virtual void draw(SDL_Surface* screen);
+    // One frame of the enemy side.
+    virtual void update();
+    // Destroys every enemy ship of the wave.
+    virtual void clean();
+    // True when no ship of the wave is alive.
+    virtual bool allDead();
+    virtual bool hasWon();
+    virtual bool hasLost();
+    // Reads the next wave file of the planet.
+    virtual void nextWave();
+
+    void giveHitManager(HitManager* theHitManager);
+    // Back to the start of a mission: no ships, waiting for wave 1.
+    void reset();
+    void setPlanet(std::string planet);
+    std::vector<Foe*>* getFoes();
+    // Heart point of the live enemy nearest to the point (x -10000 if none).
+    SDL_Rect nearestFromPoint(SDL_Rect pos_ref);
+    // Heart point of the live enemy nearest to the horizontal line through
+    // the point (x -10000 if none).
+    SDL_Rect nearestFromAxe(SDL_Rect pos_ref);
+
+    Uint16 getLvl() const { return m_lvl; }
+    std::string getPlanet() const { return m_planet; }
+
+    WaveManager(const WaveManager&) = delete;
+    WaveManager& operator=(const WaveManager&) = delete;
+
+protected:
+    Uint16 m_lvl;
+    Uint32 m_chrono;
+    bool m_allDead;
+    bool m_complete;
+    bool m_gameLost;
+    std::string m_planet;
+    HitManager* m_hiter;
+    std::vector<Foe*> m_escadron;
+};
+
+#endif

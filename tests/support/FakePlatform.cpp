@@ -1,0 +1,232 @@
+#include "FakePlatform.h"
+
+#include <map>
+
+namespace {
+
+struct State {
+    Uint32 clock = 0;
+    unsigned spinReads = 1000;
+    unsigned readsSinceMove = 0;
+    Uint32 frameWork = 0;
+    std::vector<Uint32> delays;
+
+    std::multimap<unsigned, SDL_Event> scheduled;
+    unsigned frameLimit = 200000;
+    bool limitHit = false;
+    unsigned delivered = 0;
+    unsigned long pollsSinceFlip = 0;
+    unsigned limitPolls = 0;
+
+    unsigned frames = 0;
+    std::function<void(unsigned)> hook;
+
+    std::vector<DrawCall> current;
+    std::vector<DrawCall> last;
+    bool keepAll = false;
+    std::vector<DrawCall> all;
+
+    std::vector<std::pair<Uint16, Uint16>> warps;
+    int cursor = 1;
+    std::vector<int> cursorCalls;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+SDL_Event keyEvent(Uint8 type, int key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.type = type;
+    e.key.state = (type == SDL_KEYDOWN) ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = static_cast<SDLKey>(key);
+    return e;
+}
+
+SDL_Event quitEvent() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    e.quit.type = SDL_QUIT;
+    return e;
+}
+
+SDL_Event buttonEvent(Uint8 type, Uint8 button, Uint16 x, Uint16 y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.type = type;
+    e.button.button = button;
+    e.button.state = (type == SDL_MOUSEBUTTONDOWN) ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+// Polls far beyond any real frame's count without a flip mean a loop waits
+// for something the script never sends.
+constexpr unsigned long kPollGuard = 2000000;
+
+} // namespace
+
+void FakePlatform::reset() { state() = State(); }
+
+Uint32 FakePlatform::ticks() { return state().clock; }
+void FakePlatform::setTicks(Uint32 ms) { state().clock = ms; }
+void FakePlatform::advance(Uint32 ms) { state().clock += ms; }
+void FakePlatform::setSpinReads(unsigned reads) { state().spinReads = reads; }
+void FakePlatform::setFrameWork(Uint32 ms) { state().frameWork = ms; }
+const std::vector<Uint32>& FakePlatform::delays() { return state().delays; }
+
+void FakePlatform::schedule(unsigned frame, const SDL_Event& event) {
+    state().scheduled.emplace(frame, event);
+}
+void FakePlatform::keyDown(unsigned frame, int key) { schedule(frame, keyEvent(SDL_KEYDOWN, key)); }
+void FakePlatform::keyUp(unsigned frame, int key) { schedule(frame, keyEvent(SDL_KEYUP, key)); }
+void FakePlatform::keyPress(unsigned frame, int key) {
+    keyDown(frame, key);
+    keyUp(frame + 1, key);
+}
+void FakePlatform::mouseDown(unsigned frame, Uint8 button, Uint16 x, Uint16 y) {
+    schedule(frame, buttonEvent(SDL_MOUSEBUTTONDOWN, button, x, y));
+}
+void FakePlatform::mouseUp(unsigned frame, Uint8 button, Uint16 x, Uint16 y) {
+    schedule(frame, buttonEvent(SDL_MOUSEBUTTONUP, button, x, y));
+}
+void FakePlatform::mouseClick(unsigned frame, Uint8 button, Uint16 x, Uint16 y) {
+    mouseMotion(frame, x, y, 0, 0);
+    mouseDown(frame, button, x, y);
+    mouseUp(frame + 1, button, x, y);
+}
+void FakePlatform::mouseMotion(unsigned frame, Uint16 x, Uint16 y, Sint16 xrel, Sint16 yrel) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.xrel = xrel;
+    e.motion.yrel = yrel;
+    schedule(frame, e);
+}
+void FakePlatform::quit(unsigned frame) { schedule(frame, quitEvent()); }
+void FakePlatform::setFrameLimit(unsigned frames) { state().frameLimit = frames; }
+bool FakePlatform::frameLimitHit() { return state().limitHit; }
+unsigned FakePlatform::eventsDelivered() { return state().delivered; }
+
+unsigned FakePlatform::frames() { return state().frames; }
+void FakePlatform::onFlip(std::function<void(unsigned)> hook) { state().hook = std::move(hook); }
+
+const std::vector<DrawCall>& FakePlatform::draws() { return state().current; }
+const std::vector<DrawCall>& FakePlatform::lastFrame() { return state().last; }
+void FakePlatform::clearDraws() { state().current.clear(); }
+void FakePlatform::keepAllDraws(bool keep) { state().keepAll = keep; }
+const std::vector<DrawCall>& FakePlatform::allDraws() { return state().all; }
+
+const std::vector<std::pair<Uint16, Uint16>>& FakePlatform::warps() { return state().warps; }
+int FakePlatform::cursorShown() { return state().cursor; }
+const std::vector<int>& FakePlatform::cursorCalls() { return state().cursorCalls; }
+
+std::vector<DrawCall> drawsWithText(const std::vector<DrawCall>& calls, const std::string& text) {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : calls) {
+        if (c.text == text) {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+bool hasText(const std::vector<DrawCall>& calls, const std::string& text) {
+    return findText(calls, text) != nullptr;
+}
+
+const DrawCall* findText(const std::vector<DrawCall>& calls, const std::string& text) {
+    for (const DrawCall& c : calls) {
+        if (c.text == text) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+// What the seams do (the seams themselves are in Seams.cpp).
+
+Uint32 fakeGetTicks() {
+    State& s = state();
+    if (s.spinReads != 0 && ++s.readsSinceMove >= s.spinReads) {
+        s.readsSinceMove = 0;
+        ++s.clock;
+    }
+    return s.clock;
+}
+
+void fakeDelay(Uint32 ms) {
+    State& s = state();
+    s.delays.push_back(ms);
+    s.clock += ms;
+    s.readsSinceMove = 0;
+}
+
+int fakePollEvent(SDL_Event* event) {
+    State& s = state();
+    if (s.frames >= s.frameLimit || ++s.pollsSinceFlip > kPollGuard) {
+        // A test that went wrong: alternate a close request, Escape's release
+        // and an empty queue, so that every loop of the game ends.
+        s.limitHit = true;
+        const unsigned step = s.limitPolls++ % 3;
+        if (step == 2) {
+            return 0;
+        }
+        if (event != nullptr) {
+            *event = (step == 0) ? quitEvent() : keyEvent(SDL_KEYUP, SDLK_ESCAPE);
+        }
+        return 1;
+    }
+    auto it = s.scheduled.begin();
+    if (it == s.scheduled.end() || it->first > s.frames) {
+        return 0;
+    }
+    if (event != nullptr) {
+        *event = it->second;
+    }
+    s.scheduled.erase(it);
+    ++s.delivered;
+    return 1;
+}
+
+int fakeFlip() {
+    State& s = state();
+    s.last.swap(s.current);
+    s.current.clear();
+    s.pollsSinceFlip = 0;
+    s.readsSinceMove = 0;
+    s.clock += s.frameWork;
+    const unsigned shown = s.frames++;
+    if (s.hook) {
+        s.hook(shown);
+    }
+    return 0;
+}
+
+int fakeStringRGBA(Sint16 x, Sint16 y, const char* text, Uint8 r,
+                            Uint8 g, Uint8 b, Uint8 a) {
+    State& s = state();
+    DrawCall call{x, y, text != nullptr ? std::string(text) : std::string(), r, g, b, a, s.frames};
+    if (s.keepAll) {
+        s.all.push_back(call);
+    }
+    s.current.push_back(std::move(call));
+    return 0;
+}
+
+void fakeWarpMouse(Uint16 x, Uint16 y) { state().warps.emplace_back(x, y); }
+
+int fakeShowCursor(int toggle) {
+    State& s = state();
+    s.cursorCalls.push_back(toggle);
+    const int before = s.cursor;
+    if (toggle == SDL_ENABLE || toggle == SDL_DISABLE) {
+        s.cursor = toggle;
+    }
+    return before;
+}
