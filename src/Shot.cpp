@@ -1,5 +1,20 @@
 #include "Shot.h"
 
+namespace {
+
+// Index of the 8-pixel cell holding a pixel, counted from the grid's origin
+// (truncated toward zero); false when it falls outside the dim cells.
+bool cellIndex(Sint16 pos, Sint16 origin, Uint16 dim, Uint16& index) {
+    const int cell = (static_cast<int>(pos) - origin) / 8;
+    if (cell < 0 || cell >= dim) {
+        return false;
+    }
+    index = static_cast<Uint16>(cell);
+    return true;
+}
+
+} // namespace
+
 Shot::Shot(Sint32 degat, Sint16 x, Sint16 y, bool ally)
     : m_x(x), m_y(y), m_degat(degat), m_ally(ally), m_exist(true) {}
 
@@ -41,21 +56,15 @@ bool Shot::damageBloc(Uint8** solid, Uint16 dimH, Uint16 dimW, Uint16 y, Uint16 
 
 bool Shot::impactCell(Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox, Uint16& row,
                       Uint16& col) const {
-    const int dy = (static_cast<int>(m_y) - hitbox.y) / 8;
-    const int dx = (static_cast<int>(m_x) - hitbox.x) / 8;
     // A hit box that does not match the grid must never lead outside it.
-    if (dy < 0 || dx < 0 || dy >= dimH || dx >= dimW) {
-        return false;
-    }
-    row = static_cast<Uint16>(dy);
-    col = static_cast<Uint16>(dx);
-    return true;
+    return cellIndex(m_y, hitbox.y, dimH, row) && cellIndex(m_x, hitbox.x, dimW, col);
 }
 
 bool Shot::scanRow(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox, Uint16& row,
                    Uint16& col) const {
-    Uint16 impactCol = 0;
-    if (solid == nullptr || !impactCell(dimH, dimW, hitbox, row, impactCol)) {
+    // Only the row counts: the shot strikes the first armour seen from its
+    // approach edge, however far into the box its last step carried it.
+    if (solid == nullptr || !cellIndex(m_y, hitbox.y, dimH, row)) {
         return false;
     }
     const int step = flightDirection();
@@ -70,8 +79,7 @@ bool Shot::scanRow(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitb
 
 bool Shot::scanColumn(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox,
                       bool movingDown, Uint16& row, Uint16& col) const {
-    Uint16 impactRow = 0;
-    if (solid == nullptr || !impactCell(dimH, dimW, hitbox, impactRow, col)) {
+    if (solid == nullptr || !cellIndex(m_x, hitbox.x, dimW, col)) {
         return false;
     }
     const int step = movingDown ? 1 : -1;

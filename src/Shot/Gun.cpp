@@ -1,0 +1,37 @@
+#include "Shot/Gun.h"
+
+#include <SDL_gfxPrimitives.h>
+
+namespace {
+
+constexpr Sint32 gunDegat = 1095;
+constexpr int gunSpeed = 18;
+
+} // namespace
+
+Gun::Gun(Sint16 x, Sint16 y, bool ally)
+    : Shot(gunDegat, x, y, ally), m_velocity(ally ? -gunSpeed : gunSpeed) {}
+
+Gun::~Gun() = default;
+
+void Gun::update() { m_x = static_cast<Sint16>(m_x + m_velocity); }
+
+void Gun::draw(SDL_Surface* screen) {
+    if (m_exist) {
+        stringRGBA(screen, static_cast<Sint16>(m_x - 4), static_cast<Sint16>(m_y - 4), "+", 255,
+                   255, 255, 255);
+    }
+}
+
+bool Gun::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {
+    Uint16 row = 0;
+    Uint16 col = 0;
+    if (!scanRow(solid, dimH, dimW, hitbox, row, col)) {
+        return false;
+    }
+    // The burst: impact, side, corner and far cells.
+    constexpr Blast gunBlast = {200, 130, 60, 60};
+    blast(solid, dimH, dimW, row, col, gunBlast);
+    m_exist = false;
+    return true;
+}

@@ -1,0 +1,72 @@
+#include "Shot/Photo.h"
+
+#include <SDL_gfxPrimitives.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr Sint32 photoDegat = 42;
+constexpr int photoSpeed = 22;
+constexpr Uint8 photoBam = 123;
+
+// Length of a 16-bit offset, truncated. The squares are summed wide enough
+// that even two offsets of -32768 cannot overflow.
+int normeOf(Sint16 vx, Sint16 vy) {
+    const long long square = static_cast<long long>(vx) * vx + static_cast<long long>(vy) * vy;
+    return static_cast<int>(std::sqrt(static_cast<double>(square)));
+}
+
+} // namespace
+
+Photo::Photo(Sint16 xMe, Sint16 yMe, Sint16 xHim, Sint16 yHim, bool ally)
+    : Shot(photoDegat, xMe, yMe, ally), m_vx(0), m_vy(0) {
+    m_vx = static_cast<Sint16>(xHim - xMe);
+    m_vy = static_cast<Sint16>(yHim - yMe);
+    int norme = normeOf(m_vx, m_vy);
+    // Lead: one pixel toward larger x per frame of the flight at full speed.
+    xHim = static_cast<Sint16>(xHim + norme / photoSpeed);
+    m_vx = static_cast<Sint16>(xHim - xMe);
+    m_vy = static_cast<Sint16>(yHim - yMe);
+    norme = normeOf(m_vx, m_vy);
+    if (norme == 0) {
+        // Aimed at its own position: no direction, so it flies straight.
+        m_vx = static_cast<Sint16>(ally ? -photoSpeed : photoSpeed);
+        m_vy = 0;
+        return;
+    }
+    m_vx = static_cast<Sint16>(m_vx * photoSpeed / norme);
+    m_vy = static_cast<Sint16>(m_vy * photoSpeed / norme);
+}
+
+Photo::Photo(Sint16 xMe, Sint16 yMe, bool ally)
+    : Shot(photoDegat, xMe, yMe, ally), m_vx(static_cast<Sint16>(ally ? -photoSpeed : photoSpeed)),
+      m_vy(0) {}
+
+Photo::~Photo() = default;
+
+void Photo::update() {
+    m_x = static_cast<Sint16>(m_x + m_vx);
+    m_y = static_cast<Sint16>(m_y + m_vy);
+}
+
+void Photo::draw(SDL_Surface* screen) {
+    if (m_exist) {
+        stringRGBA(screen, static_cast<Sint16>(m_x - 4), static_cast<Sint16>(m_y - 4), "o", 0, 100,
+                   255, 255);
+    }
+}
+
+bool Photo::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {
+    Uint16 row = 0;
+    Uint16 col = 0;
+    // Any vertical speed, however small, makes it enter by the top or bottom.
+    const bool found = (m_vy == 0) ? scanRow(solid, dimH, dimW, hitbox, row, col)
+                                   : scanColumn(solid, dimH, dimW, hitbox, m_vy > 0, row, col);
+    if (!found) {
+        return false;
+    }
+    damageBloc(solid, dimH, dimW, row, col, photoBam);
+    m_exist = false;
+    return true;
+}
