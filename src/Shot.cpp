@@ -36,11 +36,17 @@ bool Shot::isIn(const SDL_Rect& hitbox) {
     return m_exist && left < m_x && m_x < right && top < m_y && m_y < bottom;
 }
 
-bool Shot::getIsAlly() { return m_ally; }
+bool Shot::getIsAlly() {
+    return m_ally;
+}
 
-bool Shot::getExist() { return m_exist; }
+bool Shot::getExist() {
+    return m_exist;
+}
 
-void Shot::setExist(bool exist) { m_exist = exist; }
+void Shot::setExist(bool exist) {
+    m_exist = exist;
+}
 
 bool Shot::damageBloc(Uint8** solid, Uint16 dimH, Uint16 dimW, Uint16 y, Uint16 x, Uint8 bam) {
     if (solid == nullptr || x >= dimW || y >= dimH) {
@@ -99,10 +105,10 @@ void Shot::blast(Uint8** solid, Uint16 dimH, Uint16 dimW, Uint16 y, Uint16 x, co
         Uint8 Blast::*damage;
     };
     static constexpr Offset pattern[13] = {
-        {0, 0, &Blast::impact},   {-1, 0, &Blast::side},    {1, 0, &Blast::side},
-        {0, -1, &Blast::side},    {0, 1, &Blast::side},     {-1, -1, &Blast::corner},
-        {1, -1, &Blast::corner},  {-1, 1, &Blast::corner},  {1, 1, &Blast::corner},
-        {-2, 0, &Blast::far},     {2, 0, &Blast::far},      {0, -2, &Blast::far},
+        {0, 0, &Blast::impact},  {-1, 0, &Blast::side},   {1, 0, &Blast::side},
+        {0, -1, &Blast::side},   {0, 1, &Blast::side},    {-1, -1, &Blast::corner},
+        {1, -1, &Blast::corner}, {-1, 1, &Blast::corner}, {1, 1, &Blast::corner},
+        {-2, 0, &Blast::far},    {2, 0, &Blast::far},     {0, -2, &Blast::far},
         {0, 2, &Blast::far},
     };
     for (const Offset& o : pattern) {

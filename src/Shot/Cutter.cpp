@@ -15,7 +15,9 @@ Cutter::Cutter(Sint16 x, Sint16 y, bool ally)
 
 Cutter::~Cutter() = default;
 
-void Cutter::update() { m_x = static_cast<Sint16>(m_x + m_velocity); }
+void Cutter::update() {
+    m_x = static_cast<Sint16>(m_x + m_velocity);
+}
 
 void Cutter::draw(SDL_Surface* screen) {
     if (m_exist) {

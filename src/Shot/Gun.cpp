@@ -14,7 +14,9 @@ Gun::Gun(Sint16 x, Sint16 y, bool ally)
 
 Gun::~Gun() = default;
 
-void Gun::update() { m_x = static_cast<Sint16>(m_x + m_velocity); }
+void Gun::update() {
+    m_x = static_cast<Sint16>(m_x + m_velocity);
+}
 
 void Gun::draw(SDL_Surface* screen) {
     if (m_exist) {

@@ -11,12 +11,14 @@ constexpr Uint16 hectoLife = 6;
 } // namespace
 
 Hecto::Hecto(Sint16 x, Sint16 y, bool ally)
-    : Shot(hectoDegat, x, y, ally), m_velocity(ally ? -hectoSpeed : hectoSpeed),
-      m_life(hectoLife) {}
+    : Shot(hectoDegat, x, y, ally), m_velocity(ally ? -hectoSpeed : hectoSpeed), m_life(hectoLife) {
+}
 
 Hecto::~Hecto() = default;
 
-void Hecto::update() { m_x = static_cast<Sint16>(m_x + m_velocity); }
+void Hecto::update() {
+    m_x = static_cast<Sint16>(m_x + m_velocity);
+}
 
 void Hecto::draw(SDL_Surface* screen) {
     if (m_exist) {

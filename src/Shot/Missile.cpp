@@ -88,9 +88,8 @@ void Missile::draw(SDL_Surface* screen) {
 bool Missile::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {
     Uint16 row = 0;
     Uint16 col = 0;
-    const bool found = (m_dir == 0)
-                           ? scanRow(solid, dimH, dimW, hitbox, row, col)
-                           : scanColumn(solid, dimH, dimW, hitbox, m_dir != -1, row, col);
+    const bool found = (m_dir == 0) ? scanRow(solid, dimH, dimW, hitbox, row, col)
+                                    : scanColumn(solid, dimH, dimW, hitbox, m_dir != -1, row, col);
     if (!found) {
         return false;
     }

@@ -14,8 +14,8 @@ constexpr int fadeMax = 20;
 } // namespace
 
 Part::Part(Sint16 x, Sint16 y, Sint16 speedX, Sint16 speedY, Uint8 lvl, char part, bool ally)
-    : Shot(partDegat, x, y, ally), m_speedX(speedX), m_speedY(speedY), m_lvl(lvl),
-      m_part{part, '\0'} {}
+    : Shot(partDegat, x, y, ally), m_speedX(speedX), m_speedY(speedY),
+      m_lvl(lvl), m_part{part, '\0'} {}
 
 Part::~Part() = default;
 
