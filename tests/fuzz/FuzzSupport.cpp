@@ -1,0 +1,32 @@
+#include "FuzzSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+void enterFuzzDir(const char* name) {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    std::string templ = std::string("/tmp/korvath-fuzz-") + name + "-XXXXXX";
+    if (mkdtemp(templ.data()) == nullptr || chdir(templ.c_str()) != 0) {
+        std::abort();
+    }
+    done = true;
+}
+
+void writeBytes(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    const std::filesystem::path p(path);
+    if (p.has_parent_path()) {
+        std::filesystem::create_directories(p.parent_path());
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    writeBytes(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}

@@ -1,0 +1,71 @@
+// Fuzzes the shape file reader: any bytes load into a ship of either side,
+// which then draws, takes a volley of every weapon over its whole hit box and
+// breaks up, without a single access outside its grids.
+
+#include "FuzzSupport.h"
+#include "HitManager.h"
+#include "SpaceShip.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+SDL_Surface* screen() {
+    static SDL_Surface* surface = [] {
+        SDL_Init(0);
+        return SDL_CreateRGBSurface(SDL_SWSURFACE, 1280, 720, 32, 0, 0, 0, 0);
+    }();
+    return surface;
+}
+
+// Shots of the other side at a grid of points over and around the hit box,
+// every weapon, then a few frames of hits and break-up.
+void bombard(SpaceShip& ship, HitManager& hits) {
+    const SDL_Rect box = *ship.getHitBox();
+    const int stepX = box.w / 4 + 3;
+    const int stepY = box.h / 4 + 3;
+    for (int y = box.y - 8; y <= box.y + box.h + 8; y += stepY) {
+        for (int x = box.x - 8; x <= box.x + box.w + 8; x += stepX) {
+            for (int weapId = 0; weapId <= 9; ++weapId) {
+                hits.triggerWeapon(weapId, static_cast<Sint16>(x), static_cast<Sint16>(y),
+                                   !ship.isAllySide());
+            }
+        }
+    }
+    for (int frame = 0; frame < 8; ++frame) {
+        ship.update();
+        hits.update();
+        ship.draw(screen());
+    }
+}
+
+void exercise(bool ally) {
+    HitManager hits;
+    SpaceShip ship(ally);
+    ship.giveHitManager(&hits);
+    ship.loadShape("shape.txt");
+    ship.setPos(200, 200);
+    ship.draw(screen());
+    (void)ship.countCPU();
+    (void)ship.hasShield();
+    for (int weapId = -1; weapId <= 9; ++weapId) {
+        (void)ship.hasWeapon(weapId);
+        ship.fire(weapId);
+    }
+    bombard(ship, hits);
+    ship.integrity();
+    hits.clean();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    enterFuzzDir("shape");
+    writeBytes("shape.txt", data, size);
+    exercise(false);
+    exercise(true);
+    return 0;
+}
