@@ -50,9 +50,9 @@ void reportUnsafeName(const std::string& name) {
               << std::endl;
 }
 
-// An unsigned decimal of 32 bits, digits only.
+// An unsigned decimal of 32 bits, digits only (leading zeros allowed).
 bool parseUint32(const std::string& token, Uint32& out) {
-    if (token.empty() || token.size() > 10) {
+    if (token.empty()) {
         return false;
     }
     unsigned long long v = 0;
@@ -61,9 +61,9 @@ bool parseUint32(const std::string& token, Uint32& out) {
             return false;
         }
         v = v * 10 + static_cast<unsigned>(c - '0');
-    }
-    if (v > std::numeric_limits<Uint32>::max()) {
-        return false;
+        if (v > std::numeric_limits<Uint32>::max()) {
+            return false;
+        }
     }
     out = static_cast<Uint32>(v);
     return true;
