@@ -10,7 +10,9 @@
 #include "Shot/Photo.h"
 #include "Shot/Sniper.h"
 
+#include <algorithm>
 #include <iostream>
+#include <numeric>
 
 namespace {
 
@@ -75,13 +77,21 @@ constexpr unsigned int unknownDecay = 16;
 // window, as when no enemy is alive.
 constexpr SDL_Rect noTarget = {-10000, 0, 0, 0};
 
+// Deletes the shots front to back and empties the list.
+void deleteAll(std::deque<Shot*>& shots) {
+    while (!shots.empty()) {
+        delete shots.front();
+        shots.pop_front();
+    }
+}
+
 } // namespace
 
 HitManager::HitManager()
     : m_window{0, 0, 1280, 720}, m_nearPt(noTarget), m_nearAxe(noTarget), m_nearAlly(noTarget) {}
 
 HitManager::~HitManager() {
-    clean();
+    deleteAll(m_shots);
 }
 
 void HitManager::draw(SDL_Surface* screen) {
@@ -114,26 +124,21 @@ void HitManager::triggerWeapon(int weapId, Sint16 x, Sint16 y, bool ally) {
 }
 
 Sint32 HitManager::absorb(bool isAlly, Uint16 /*dimH*/, Uint16 /*dimW*/, const SDL_Rect& hitbox) {
-    Sint32 total = 0;
-    for (Shot* shot : m_shots) {
-        if (shot->getIsAlly() != isAlly && shot->isIn(hitbox)) {
-            total += shot->takeDegat();
-        }
-    }
-    return total;
+    return std::accumulate(m_shots.begin(), m_shots.end(), Sint32{0},
+                           [isAlly, &hitbox](Sint32 total, Shot* shot) {
+                               const bool meets = shot->getIsAlly() != isAlly && shot->isIn(hitbox);
+                               return meets ? total + shot->takeDegat() : total;
+                           });
 }
 
 bool HitManager::colide(bool isAlly, Uint8** solid, Uint16 dimH, Uint16 dimW,
                         const SDL_Rect& hitbox) {
     // Only the oldest shot that finds armour strikes this frame; the others
     // inside the box are asked again on the next one.
-    for (Shot* shot : m_shots) {
-        if (shot->getIsAlly() != isAlly && shot->isIn(hitbox) &&
-            shot->damageSolid(solid, dimH, dimW, hitbox)) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(m_shots.begin(), m_shots.end(), [&](Shot* shot) {
+        return shot->getIsAlly() != isAlly && shot->isIn(hitbox) &&
+               shot->damageSolid(solid, dimH, dimW, hitbox);
+    });
 }
 
 void HitManager::update() {
@@ -152,10 +157,7 @@ void HitManager::update() {
 }
 
 void HitManager::clean() {
-    while (!m_shots.empty()) {
-        delete m_shots.front();
-        m_shots.pop_front();
-    }
+    deleteAll(m_shots);
 }
 
 unsigned int HitManager::getDecay(unsigned int weapId) {

@@ -17,26 +17,33 @@ int normeOf(Sint16 vx, Sint16 vy) {
     return static_cast<int>(std::sqrt(static_cast<double>(square)));
 }
 
+struct Speed {
+    Sint16 vx;
+    Sint16 vy;
+};
+
+// About 22 pixels a frame toward the aim point, led one pixel toward larger x
+// for each frame the flight takes, in 16-bit steps throughout.
+Speed aimedSpeed(Sint16 xMe, Sint16 yMe, Sint16 xHim, Sint16 yHim, bool ally) {
+    Speed speed{static_cast<Sint16>(xHim - xMe), static_cast<Sint16>(yHim - yMe)};
+    const Sint16 xLed = static_cast<Sint16>(xHim + normeOf(speed.vx, speed.vy) / photoSpeed);
+    speed.vx = static_cast<Sint16>(xLed - xMe);
+    const int norme = normeOf(speed.vx, speed.vy);
+    if (norme == 0) {
+        // Aimed at its own position: no direction, so it flies straight.
+        return Speed{static_cast<Sint16>(ally ? -photoSpeed : photoSpeed), 0};
+    }
+    return Speed{static_cast<Sint16>(speed.vx * photoSpeed / norme),
+                 static_cast<Sint16>(speed.vy * photoSpeed / norme)};
+}
+
 } // namespace
 
 Photo::Photo(Sint16 xMe, Sint16 yMe, Sint16 xHim, Sint16 yHim, bool ally)
     : Shot(photoDegat, xMe, yMe, ally), m_vx(0), m_vy(0) {
-    m_vx = static_cast<Sint16>(xHim - xMe);
-    m_vy = static_cast<Sint16>(yHim - yMe);
-    int norme = normeOf(m_vx, m_vy);
-    // Lead: one pixel toward larger x per frame of the flight at full speed.
-    xHim = static_cast<Sint16>(xHim + norme / photoSpeed);
-    m_vx = static_cast<Sint16>(xHim - xMe);
-    m_vy = static_cast<Sint16>(yHim - yMe);
-    norme = normeOf(m_vx, m_vy);
-    if (norme == 0) {
-        // Aimed at its own position: no direction, so it flies straight.
-        m_vx = static_cast<Sint16>(ally ? -photoSpeed : photoSpeed);
-        m_vy = 0;
-        return;
-    }
-    m_vx = static_cast<Sint16>(m_vx * photoSpeed / norme);
-    m_vy = static_cast<Sint16>(m_vy * photoSpeed / norme);
+    const Speed speed = aimedSpeed(xMe, yMe, xHim, yHim, ally);
+    m_vx = speed.vx;
+    m_vy = speed.vy;
 }
 
 Photo::Photo(Sint16 xMe, Sint16 yMe, bool ally)
