@@ -1,5 +1,7 @@
 #include "Shot.h"
 
+#include <SDL_gfxPrimitives.h>
+
 namespace {
 
 // Index of the 8-pixel cell holding a pixel, counted from the grid's origin
@@ -116,5 +118,12 @@ void Shot::blast(Uint8** solid, Uint16 dimH, Uint16 dimW, Uint16 y, Uint16 x, co
         // skipped by damageBloc's bounds test.
         damageBloc(solid, dimH, dimW, static_cast<Uint16>(y + o.dy), static_cast<Uint16>(x + o.dx),
                    bam.*(o.damage));
+    }
+}
+
+void Shot::drawCentred(SDL_Surface* screen, const char* text, Uint8 r, Uint8 g, Uint8 b) const {
+    if (m_exist) {
+        stringRGBA(screen, static_cast<Sint16>(m_x - 4), static_cast<Sint16>(m_y - 4), text, r, g,
+                   b, 255);
     }
 }

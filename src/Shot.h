@@ -58,6 +58,9 @@ protected:
                     bool movingDown, Uint16& row, Uint16& col) const;
     // The thirteen damageBloc calls around (y, x), in their fixed order.
     void blast(Uint8** solid, Uint16 dimH, Uint16 dimW, Uint16 y, Uint16 x, const Blast& bam);
+    // Draws the shot's text centred on its position (top-left 4 pixels up and
+    // left), opaque, while the shot is alive.
+    void drawCentred(SDL_Surface* screen, const char* text, Uint8 r, Uint8 g, Uint8 b) const;
     // Horizontal direction of flight: -1 for the player's side, +1 for the enemy's.
     int flightDirection() const { return m_ally ? -1 : 1; }
 

@@ -1,7 +1,5 @@
 #include "Shot/Brexit.h"
 
-#include <SDL_gfxPrimitives.h>
-
 namespace {
 
 constexpr Sint32 brexitDegat = 900;
@@ -23,10 +21,7 @@ void Brexit::update() {
 }
 
 void Brexit::draw(SDL_Surface* screen) {
-    if (m_exist) {
-        stringRGBA(screen, static_cast<Sint16>(m_x - 4), static_cast<Sint16>(m_y - 4), "X", 0, 255,
-                   0, 255);
-    }
+    drawCentred(screen, "X", 0, 255, 0);
 }
 
 bool Brexit::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {

@@ -1,7 +1,5 @@
 #include "Shot/Cutter.h"
 
-#include <SDL_gfxPrimitives.h>
-
 namespace {
 
 constexpr Sint32 cutterDegat = 1280;
@@ -20,10 +18,7 @@ void Cutter::update() {
 }
 
 void Cutter::draw(SDL_Surface* screen) {
-    if (m_exist) {
-        stringRGBA(screen, static_cast<Sint16>(m_x - 4), static_cast<Sint16>(m_y - 4), "|", 255,
-                   255, 0, 255);
-    }
+    drawCentred(screen, "|", 255, 255, 0);
 }
 
 bool Cutter::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {

@@ -1,7 +1,5 @@
 #include "Shot/Disper.h"
 
-#include <SDL_gfxPrimitives.h>
-
 #include <cstdlib>
 
 namespace {
@@ -35,11 +33,8 @@ void Disper::update() {
 }
 
 void Disper::draw(SDL_Surface* screen) {
-    if (m_exist) {
-        stringRGBA(screen, static_cast<Sint16>(m_x - 4), static_cast<Sint16>(m_y - 4), "*", 255,
-                   static_cast<Uint8>(255 * m_life / disperLife),
-                   static_cast<Uint8>(128 * m_life / disperLife), 255);
-    }
+    drawCentred(screen, "*", 255, static_cast<Uint8>(255 * m_life / disperLife),
+                static_cast<Uint8>(128 * m_life / disperLife));
 }
 
 bool Disper::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {

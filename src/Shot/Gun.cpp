@@ -1,7 +1,5 @@
 #include "Shot/Gun.h"
 
-#include <SDL_gfxPrimitives.h>
-
 namespace {
 
 constexpr Sint32 gunDegat = 1095;
@@ -19,10 +17,7 @@ void Gun::update() {
 }
 
 void Gun::draw(SDL_Surface* screen) {
-    if (m_exist) {
-        stringRGBA(screen, static_cast<Sint16>(m_x - 4), static_cast<Sint16>(m_y - 4), "+", 255,
-                   255, 255, 255);
-    }
+    drawCentred(screen, "+", 255, 255, 255);
 }
 
 bool Gun::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {

@@ -1,7 +1,5 @@
 #include "Shot/Hecto.h"
 
-#include <SDL_gfxPrimitives.h>
-
 namespace {
 
 constexpr Sint32 hectoDegat = 2095;
@@ -21,10 +19,7 @@ void Hecto::update() {
 }
 
 void Hecto::draw(SDL_Surface* screen) {
-    if (m_exist) {
-        stringRGBA(screen, static_cast<Sint16>(m_x - 4), static_cast<Sint16>(m_y - 4), "H", 128,
-                   static_cast<Uint8>(255 * m_life / hectoLife), 0, 255);
-    }
+    drawCentred(screen, "H", 128, static_cast<Uint8>(255 * m_life / hectoLife), 0);
 }
 
 bool Hecto::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {

@@ -1,7 +1,5 @@
 #include "Shot/Part.h"
 
-#include <SDL_gfxPrimitives.h>
-
 #include <cstdlib>
 
 namespace {
@@ -34,10 +32,7 @@ void Part::update() {
 }
 
 void Part::draw(SDL_Surface* screen) {
-    if (m_exist) {
-        stringRGBA(screen, static_cast<Sint16>(m_x - 4), static_cast<Sint16>(m_y - 4), m_part, 255,
-                   m_lvl, m_lvl, 255);
-    }
+    drawCentred(screen, m_part, 255, m_lvl, m_lvl);
 }
 
 bool Part::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {

@@ -1,7 +1,5 @@
 #include "Shot/Photo.h"
 
-#include <SDL_gfxPrimitives.h>
-
 #include <cmath>
 
 namespace {
@@ -58,10 +56,7 @@ void Photo::update() {
 }
 
 void Photo::draw(SDL_Surface* screen) {
-    if (m_exist) {
-        stringRGBA(screen, static_cast<Sint16>(m_x - 4), static_cast<Sint16>(m_y - 4), "o", 0, 100,
-                   255, 255);
-    }
+    drawCentred(screen, "o", 0, 100, 255);
 }
 
 bool Photo::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {

@@ -1,7 +1,5 @@
 #include "Shot/Sniper.h"
 
-#include <SDL_gfxPrimitives.h>
-
 #include <cstdlib>
 
 namespace {
@@ -39,10 +37,7 @@ void Sniper::update() {
 }
 
 void Sniper::draw(SDL_Surface* screen) {
-    if (m_exist) {
-        stringRGBA(screen, static_cast<Sint16>(m_x - 4), static_cast<Sint16>(m_y - 4), "=", 255, 0,
-                   powerOf(m_velocity), 255);
-    }
+    drawCentred(screen, "=", 255, 0, powerOf(m_velocity));
 }
 
 bool Sniper::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {
