@@ -101,6 +101,20 @@ protected:
     Uint32 m_shieldDelay;
     std::vector<Actor> m_shields;
     std::vector<Laser> m_lasers;
+
+private:
+    // Steps of loadShape.
+    void clearShape();
+    void fillCells(const std::vector<std::string>& tempo);
+    void findRoles();
+    void findRoleAt(Uint16 i, Uint16 j);
+    void addShieldCell(Uint16 i, Uint16 j);
+    void mirror();
+    // Steps of draw and update.
+    Uint8 shieldLevel() const;
+    void drawCells(SDL_Surface* screen, Uint8 shieldLvl);
+    void takeHits();
+    void regenerateShield();
 };
 
 #endif

@@ -1,0 +1,522 @@
+#include "SpaceShip.h"
+
+#include "HeartLinks.h"
+#include "HitManager.h"
+#include "Saturate.h"
+#include "Shot/Part.h"
+#include "TextFile.h"
+
+#include <SDL_gfxPrimitives.h>
+
+#include <algorithm>
+#include <iostream>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+constexpr int weaponCount = 9;
+
+// Mount codes of the shape files: the character after a '[' that names the
+// weapon identifier a mount fires.
+struct MountCode {
+    char code;
+    int weapId;
+};
+
+constexpr MountCode mountCodes[] = {
+    {'-', 1}, {'|', 2}, {'<', 3}, {'O', 4}, {'>', 5}, {'{', 6}, {'~', 7}, {'=', 8},
+};
+
+// Beam colours of the laser cells, by the letter between the braces.
+struct LaserColour {
+    char letter;
+    Uint8 r;
+    Uint8 g;
+    Uint8 b;
+};
+
+constexpr LaserColour laserColours[] = {
+    {'y', 0, 255, 255},
+    {'r', 255, 0, 0},
+    {'g', 0, 255, 0},
+    {'b', 0, 0, 255},
+};
+constexpr LaserColour otherLaserColour = {'\0', 255, 255, 255};
+constexpr Uint8 laserAlpha = 128;
+
+// Characters that face the other way once the player's ship is turned round.
+constexpr std::pair<char, char> mirrorPairs[] = {
+    {'(', ')'}, {'/', '\\'}, {'<', '>'}, {'[', ']'}, {'{', '}'},
+};
+
+// CPU cost of one mount cell, by weapon identifier.
+constexpr Uint32 weapCpu[weaponCount] = {1, 20, 22, 24, 22, 70, 27, 56, 50};
+constexpr Uint32 shieldCellCpu = 30;
+
+constexpr Uint16 shieldPerCell = 3000;
+constexpr Uint32 shieldDelayFull = 10000;
+constexpr Uint32 shieldDelayPerCell = 350;
+constexpr Uint32 shieldDelayFloor = 1000;
+constexpr Uint16 shieldRegen = 10;
+
+constexpr Uint8 fullArmour = 255;
+constexpr Sint16 cellSize = 8;
+// Sizes in pixels are 16-bit: a shape must stay below 8192 columns and rows.
+constexpr Uint16 maxShapeSide = 8191;
+
+constexpr SDL_Rect defaultPos = {1100, 300, 42, 42};
+
+// The weapon identifier of a mount code; 0 for any other character.
+int mountWeapon(char code) {
+    const MountCode* end = std::end(mountCodes);
+    const MountCode* found = std::find_if(std::begin(mountCodes), end,
+                                          [code](const MountCode& m) { return m.code == code; });
+    return found == end ? 0 : found->weapId;
+}
+
+const LaserColour& laserColour(char letter) {
+    const LaserColour* end = std::end(laserColours);
+    const LaserColour* found =
+        std::find_if(std::begin(laserColours), end,
+                     [letter](const LaserColour& c) { return c.letter == letter; });
+    return found == end ? otherLaserColour : *found;
+}
+
+char mirrored(char c) {
+    for (const std::pair<char, char>& pair : mirrorPairs) {
+        if (c == pair.first) {
+            return pair.second;
+        }
+        if (c == pair.second) {
+            return pair.first;
+        }
+    }
+    return c;
+}
+
+// One shield cell less time to wait, never below the floor.
+Uint32 shortenedShieldDelay(Uint32 delay) {
+    if (delay < shieldDelayFloor + shieldDelayPerCell) {
+        return shieldDelayFloor;
+    }
+    return delay - shieldDelayPerCell;
+}
+
+template <class Cell> Cell** allocateGrid(Uint16 rows, Uint16 cols) {
+    Cell** grid = new Cell*[rows];
+    for (Uint16 i = 0; i < rows; ++i) {
+        grid[i] = new Cell[cols];
+    }
+    return grid;
+}
+
+template <class Cell> void freeGrid(Cell**& grid, Uint16 rows) {
+    if (grid == nullptr) {
+        return;
+    }
+    for (Uint16 i = 0; i < rows; ++i) {
+        delete[] grid[i];
+    }
+    delete[] grid;
+    grid = nullptr;
+}
+
+Uint16 widestLine(const std::vector<std::string>& lines) {
+    std::size_t widest = 0;
+    for (const std::string& line : lines) {
+        widest = std::max(widest, line.size());
+    }
+    return static_cast<Uint16>(widest);
+}
+
+void mirrorRow(char* shape, Uint8* solid, Uint16 width) {
+    for (Uint16 j = 0; j < width / 2; ++j) {
+        const Uint16 other = static_cast<Uint16>(width - 1 - j);
+        const char sw_c = shape[j];
+        shape[j] = shape[other];
+        shape[other] = sw_c;
+        const Uint8 sw_s = solid[j];
+        solid[j] = solid[other];
+        solid[other] = sw_s;
+    }
+}
+
+Uint16 mirroredColumn(Uint16 col, Uint16 width) {
+    return static_cast<Uint16>(width - 1 - col);
+}
+
+Sint16 pixel(Sint16 origin, int cells) {
+    return static_cast<Sint16>(origin + cellSize * cells);
+}
+
+void drawChar(SDL_Surface* screen, Sint16 x, Sint16 y, char c, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    const char s[2] = {c, '\0'};
+    stringRGBA(screen, x, y, s, r, g, b, a);
+}
+
+// The ring of "+" one empty cell away from every side of a shielded ship.
+void drawShieldRing(SDL_Surface* screen, const SDL_Rect& pos, Uint16 shH, Uint16 shW,
+                    Uint8 shieldLvl) {
+    const Sint16 left = static_cast<Sint16>(pos.x - 2 * cellSize);
+    const Sint16 right = static_cast<Sint16>(pos.x + pos.w + cellSize);
+    for (int i = -2; i <= shH + 1; ++i) {
+        const Sint16 y = pixel(pos.y, i);
+        drawChar(screen, left, y, '+', 0, shieldLvl, shieldLvl, 255);
+        drawChar(screen, right, y, '+', 0, shieldLvl, shieldLvl, 255);
+    }
+    const Sint16 top = static_cast<Sint16>(pos.y - 2 * cellSize);
+    const Sint16 bottom = static_cast<Sint16>(pos.y + pos.h + cellSize);
+    for (int j = -1; j <= shW; ++j) {
+        const Sint16 x = pixel(pos.x, j);
+        drawChar(screen, x, top, '+', 0, shieldLvl, shieldLvl, 255);
+        drawChar(screen, x, bottom, '+', 0, shieldLvl, shieldLvl, 255);
+    }
+}
+
+// A beam from the laser cell to the left edge of the window: one dash every
+// 36 pixels, the first over the '{' left of the colour letter.
+void drawBeam(SDL_Surface* screen, const SDL_Rect& pos, const Laser& laser) {
+    constexpr Sint16 leftmostDash = -7;
+    constexpr Sint16 dashSpacing = 36;
+    const Sint16 v = pixel(pos.y, laser.idY);
+    for (Sint16 u = static_cast<Sint16>(pixel(pos.x, laser.idX) - 9); u >= leftmostDash;
+         u = static_cast<Sint16>(u - dashSpacing)) {
+        drawChar(screen, u, v, '-', laser.r, laser.g, laser.b, laser.a);
+    }
+}
+
+} // namespace
+
+SpaceShip::SpaceShip() : SpaceShip(false) {}
+
+SpaceShip::SpaceShip(bool ally)
+    : m_heartX(0), m_heartY(0), m_ally(ally), m_pos(defaultPos), m_shH(0), m_shW(0),
+      m_shape(nullptr), m_solid(nullptr), m_hiter(nullptr), m_loading{}, m_shieldLeft(0),
+      m_shieldMax(0), m_shieldLast(0), m_shieldDelay(shieldDelayFull) {}
+
+SpaceShip::~SpaceShip() {
+    destroyTabs();
+}
+
+void SpaceShip::giveHitManager(HitManager* theHitManager) {
+    m_hiter = theHitManager;
+}
+
+void SpaceShip::setPos(Sint16 x, Sint16 y) {
+    m_pos.x = x;
+    m_pos.y = y;
+}
+
+SDL_Rect* SpaceShip::getPos() {
+    return &m_pos;
+}
+
+SDL_Rect* SpaceShip::getHitBox() {
+    return &m_pos;
+}
+
+SDL_Rect SpaceShip::getHeartPos() {
+    const Sint16 x = static_cast<Sint16>(pixel(m_pos.x, m_heartX) + cellSize / 2);
+    const Sint16 y = static_cast<Sint16>(pixel(m_pos.y, m_heartY) + cellSize / 2);
+    return SDL_Rect{x, y, 0, 0};
+}
+
+bool SpaceShip::getIsAlive() {
+    return armourAt(m_heartY, m_heartX) != 0;
+}
+
+void SpaceShip::destroyTabs() {
+    freeGrid(m_shape, m_shH);
+    freeGrid(m_solid, m_shH);
+    for (std::vector<Actor>& mounts : m_act) {
+        mounts.clear();
+    }
+    m_shields.clear();
+    m_lasers.clear();
+}
+
+char SpaceShip::cellAt(Uint16 row, Uint16 col) const {
+    if (m_shape == nullptr || row >= m_shH || col >= m_shW) {
+        return ' ';
+    }
+    return m_shape[row][col];
+}
+
+Uint8 SpaceShip::armourAt(Uint16 row, Uint16 col) const {
+    if (m_solid == nullptr || row >= m_shH || col >= m_shW) {
+        return 0;
+    }
+    return m_solid[row][col];
+}
+
+const std::vector<Actor>& SpaceShip::getMounts(int weapId) const {
+    static const std::vector<Actor> none;
+    if (weapId < 0 || weapId >= weaponCount) {
+        return none;
+    }
+    return m_act[weapId];
+}
+
+void SpaceShip::loadShape(std::string path) {
+    clearShape();
+    std::vector<std::string> tempo;
+    if (!readLinesWithin(path, maxShapeSide, maxShapeSide, tempo)) {
+        // Its size in pixels would not fit in 16 bits: the ship stays empty and dead.
+        std::cout << "Forme trop grande, vaisseau ignoré : " << path << std::endl;
+        return;
+    }
+    m_shH = static_cast<Uint16>(tempo.size());
+    m_shW = widestLine(tempo);
+    m_pos.h = static_cast<Uint16>(cellSize * m_shH);
+    m_pos.w = static_cast<Uint16>(cellSize * m_shW);
+    m_shape = allocateGrid<char>(m_shH, m_shW);
+    m_solid = allocateGrid<Uint8>(m_shH, m_shW);
+    fillCells(tempo);
+    // Roles are found on the shape as drawn, facing right, before any mirroring.
+    findRoles();
+    if (m_ally) {
+        mirror();
+    }
+}
+
+void SpaceShip::clearShape() {
+    destroyTabs();
+    m_shH = 0;
+    m_shW = 0;
+    m_pos.w = 0;
+    m_pos.h = 0;
+    m_heartY = 0;
+    m_heartX = 0;
+    m_shieldLeft = 0;
+    m_shieldMax = 0;
+    m_shieldLast = 0;
+    m_shieldDelay = shieldDelayFull;
+}
+
+void SpaceShip::fillCells(const std::vector<std::string>& tempo) {
+    for (Uint16 i = 0; i < m_shH; ++i) {
+        const std::string& line = tempo[i];
+        for (Uint16 j = 0; j < m_shW; ++j) {
+            const bool filled = j < line.size() && line[j] != ' ';
+            m_shape[i][j] = filled ? line[j] : ' ';
+            m_solid[i][j] = filled ? fullArmour : 0;
+            // The last heart in reading order is the one.
+            if (filled && line[j] == 'm') {
+                m_heartY = i;
+                m_heartX = j;
+            }
+        }
+    }
+}
+
+void SpaceShip::findRoles() {
+    for (Uint16 i = 0; i < m_shH; ++i) {
+        for (Uint16 j = 0; j + 1 < m_shW; ++j) {
+            findRoleAt(i, j);
+        }
+    }
+}
+
+// Every cell is tested on its own, so groups may overlap: "[{r}" is a mount
+// on the '{' and a laser on the 'r'.
+void SpaceShip::findRoleAt(Uint16 i, Uint16 j) {
+    const char c = m_shape[i][j];
+    const char next = m_shape[i][j + 1];
+    if (c == '[') {
+        const int weapId = mountWeapon(next);
+        if (weapId != 0) {
+            m_act[weapId].push_back(Actor{i, static_cast<Uint16>(j + 1)});
+        }
+    } else if (c == '(' && next == ')') {
+        addShieldCell(i, j);
+    } else if (j + 2 < m_shW && c == '{' && m_shape[i][j + 2] == '}') {
+        const LaserColour& colour = laserColour(next);
+        m_lasers.push_back(
+            Laser{i, static_cast<Uint16>(j + 1), colour.r, colour.g, colour.b, laserAlpha});
+    }
+}
+
+void SpaceShip::addShieldCell(Uint16 i, Uint16 j) {
+    // Past 21 shield cells the points no longer fit in 16 bits: they stay at the most there can be.
+    m_shieldMax = addSaturated(m_shieldMax, shieldPerCell);
+    m_shieldLeft = addSaturated(m_shieldLeft, shieldPerCell);
+    m_shieldDelay = shortenedShieldDelay(m_shieldDelay);
+    m_shields.push_back(Actor{i, j});
+}
+
+// The player's ship flies facing left: every row turned round, the roles
+// following their cells, and the characters that point one way turned too.
+void SpaceShip::mirror() {
+    for (Uint16 i = 0; i < m_shH; ++i) {
+        mirrorRow(m_shape[i], m_solid[i], m_shW);
+    }
+    m_heartX = mirroredColumn(m_heartX, m_shW);
+    for (std::vector<Actor>& mounts : m_act) {
+        for (Actor& mount : mounts) {
+            mount.idX = mirroredColumn(mount.idX, m_shW);
+        }
+    }
+    for (Actor& shield : m_shields) {
+        shield.idX = mirroredColumn(shield.idX, m_shW);
+    }
+    for (Laser& laser : m_lasers) {
+        laser.idX = mirroredColumn(laser.idX, m_shW);
+    }
+    for (Uint16 i = 0; i < m_shH; ++i) {
+        for (Uint16 j = 0; j < m_shW; ++j) {
+            m_shape[i][j] = mirrored(m_shape[i][j]);
+        }
+    }
+}
+
+void SpaceShip::draw(SDL_Surface* screen) {
+    if (!getIsAlive()) {
+        return;
+    }
+    const Uint8 shieldLvl = shieldLevel();
+    if (m_shieldLeft > 0) {
+        drawShieldRing(screen, m_pos, m_shH, m_shW, shieldLvl);
+    }
+    drawCells(screen, shieldLvl);
+    // Beams shine whether or not their cell still stands.
+    for (const Laser& laser : m_lasers) {
+        drawBeam(screen, m_pos, laser);
+    }
+}
+
+Uint8 SpaceShip::shieldLevel() const {
+    if (m_shieldLeft == 0 || m_shieldMax == 0) {
+        return 128;
+    }
+    return static_cast<Uint8>(Uint32{m_shieldLeft} * 255 / m_shieldMax);
+}
+
+// White where the armour is whole, redder as it is shot away; tinted blue by
+// a full shield, towards red and yellow as the shield weakens.
+void SpaceShip::drawCells(SDL_Surface* screen, Uint8 shieldLvl) {
+    const bool shielded = m_shieldLeft > 0;
+    for (Uint16 i = 0; i < m_shH; ++i) {
+        for (Uint16 j = 0; j < m_shW; ++j) {
+            const Uint8 armour = m_solid[i][j];
+            if (armour == 0) {
+                continue;
+            }
+            const Sint16 x = pixel(m_pos.x, j);
+            const Sint16 y = pixel(m_pos.y, i);
+            if (shielded) {
+                drawChar(screen, x, y, m_shape[i][j], static_cast<Uint8>(255 - shieldLvl), armour,
+                         shieldLvl, 255);
+            } else {
+                drawChar(screen, x, y, m_shape[i][j], 255, armour, armour, 255);
+            }
+        }
+    }
+}
+
+void SpaceShip::fire(int weapId) {
+    if (weapId < 0 || weapId >= weaponCount || m_hiter == nullptr) {
+        return;
+    }
+    if (SDL_GetTicks() - m_loading[weapId] <= m_hiter->getDecay(static_cast<unsigned>(weapId))) {
+        return;
+    }
+    for (const Actor& mount : m_act[weapId]) {
+        if (m_solid[mount.idY][mount.idX] != 0) {
+            const Sint16 x = static_cast<Sint16>(pixel(m_pos.x, mount.idX) + cellSize / 2);
+            const Sint16 y = static_cast<Sint16>(pixel(m_pos.y, mount.idY) + cellSize / 2);
+            m_hiter->triggerWeapon(weapId, x, y, m_ally);
+        }
+    }
+    m_loading[weapId] = SDL_GetTicks();
+}
+
+void SpaceShip::update() {
+    if (!getIsAlive()) {
+        return;
+    }
+    if (m_hiter != nullptr) {
+        takeHits();
+    }
+    regenerateShield();
+}
+
+// While the shield has points it takes every hit and the armour none.
+void SpaceShip::takeHits() {
+    if (m_shieldLeft > 0) {
+        const Sint32 deg = m_hiter->absorb(m_ally, m_shH, m_shW, m_pos);
+        if (deg > 0) {
+            m_shieldLast = SDL_GetTicks();
+            m_shieldLeft = deg > m_shieldLeft ? 0 : static_cast<Uint16>(m_shieldLeft - deg);
+        }
+    } else if (m_hiter->colide(m_ally, m_solid, m_shH, m_shW, m_pos)) {
+        m_shieldLast = SDL_GetTicks();
+        integrity();
+        if (m_shieldMax > 0) {
+            resetShields();
+        }
+    }
+}
+
+void SpaceShip::regenerateShield() {
+    if (m_shieldLeft < m_shieldMax && SDL_GetTicks() - m_shieldLast > m_shieldDelay) {
+        m_shieldLeft = std::min(addSaturated(m_shieldLeft, shieldRegen), m_shieldMax);
+    }
+}
+
+void SpaceShip::resetShields() {
+    m_shieldDelay = shieldDelayFull;
+    m_shieldMax = 0;
+    for (const Actor& shield : m_shields) {
+        if (m_solid[shield.idY][shield.idX] != 0) {
+            m_shieldMax = addSaturated(m_shieldMax, shieldPerCell);
+            m_shieldDelay = shortenedShieldDelay(m_shieldDelay);
+        }
+    }
+    if (m_shieldLeft > m_shieldMax) {
+        m_shieldLeft = m_shieldMax;
+    }
+}
+
+Uint32 SpaceShip::countCPU() {
+    Uint32 c = 0;
+    for (Uint16 i = 0; m_shape != nullptr && i < m_shH; ++i) {
+        for (Uint16 j = 0; j < m_shW; ++j) {
+            if (m_shape[i][j] != ' ') {
+                ++c;
+            }
+        }
+    }
+    for (int weapId = 1; weapId < weaponCount; ++weapId) {
+        c += static_cast<Uint32>(m_act[weapId].size()) * weapCpu[weapId];
+    }
+    c += static_cast<Uint32>(m_shields.size()) * shieldCellCpu;
+    return c;
+}
+
+bool SpaceShip::hasShield() {
+    return !m_shields.empty();
+}
+
+bool SpaceShip::hasWeapon(int weapId) {
+    return !getMounts(weapId).empty();
+}
+
+void SpaceShip::integrity() {
+    const HeartLinks network(m_solid, m_shH, m_shW, m_heartY, m_heartX);
+    for (Uint16 i = 0; i < m_shH; ++i) {
+        for (Uint16 j = 0; j < m_shW; ++j) {
+            if (!network.isCutOff(i, j)) {
+                continue;
+            }
+            // The piece flies away from the heart, faster the further out it was.
+            const Sint16 vx = static_cast<Sint16>(j - m_heartX);
+            const Sint16 vy = static_cast<Sint16>(i - m_heartY);
+            if (m_hiter != nullptr) {
+                m_hiter->addShot(new Part(pixel(m_pos.x, j), pixel(m_pos.y, i), vx, vy,
+                                          m_solid[i][j], m_shape[i][j], m_ally));
+            }
+            m_solid[i][j] = 0;
+        }
+    }
+}
