@@ -15,6 +15,8 @@
 
 #include <string>
 
+struct HangarIndex;
+
 class Game {
 public:
     Game();
@@ -35,6 +37,25 @@ public:
     Game& operator=(const Game&) = delete;
 
 private:
+    // Hangar steps.
+    void fitSelections(const HangarIndex& index);
+    void loadSelectedShip(HangarIndex& index);
+    void showFreePointer();
+    // The hangar's frames; true when left by Return with a ship the pilot may fly.
+    bool runHangar(HangarIndex& index);
+    void navigateHangar(HangarIndex& index);
+    bool pilotCanDrive(const HangarIndex& index);
+    void drawHangar(const HangarIndex& index, bool canDrive);
+
+    // Mission steps.
+    void startMission(const std::string& planet);
+    void hideAndCapturePointer();
+    void fireHeldWeapons();
+    void aimGuidedWeapons();
+    void drawMission();
+    // Clears the mission and waits for Escape's release; true when won alive.
+    bool endMission();
+
     SDL_Surface* m_screen;
     Ally m_player;
     Score m_score;

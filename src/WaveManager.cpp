@@ -1,0 +1,214 @@
+#include "WaveManager.h"
+
+#include "Foe.h"
+
+#include <SDL_gfxPrimitives.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// The pause between the destruction of a wave and the arrival of the next.
+constexpr Uint32 kWavePause = 3000;
+// Wave positions are fixed numbers of the playing area, not read from the window.
+constexpr int kPlacementHeight = 720;
+constexpr Sint16 kRightEdge = 1280;
+// A target point when no enemy is alive: far to the left of the window.
+constexpr Sint16 kNoTargetX = -10000;
+// The wave character is one byte, '0' + the wave number. Past this wave it
+// would wrap to a NUL and then to '/', '.' and the like in the file name, so
+// no wave file is looked for beyond it.
+constexpr Uint16 kLastWave = 255 - '0';
+
+const Uint8 kWhite[4] = {255, 255, 255, 255};
+
+char waveCharacter(Uint16 lvl) {
+    return static_cast<char>('0' + lvl);
+}
+
+void drawWhite(SDL_Surface* screen, Sint16 x, Sint16 y, const std::string& text) {
+    stringRGBA(screen, x, y, text.c_str(), kWhite[0], kWhite[1], kWhite[2], kWhite[3]);
+}
+
+// One number of a foe record; a number that cannot be read counts as 0.
+bool readNumber(std::istream& flux, Sint16& value) {
+    if (flux >> value) {
+        return true;
+    }
+    value = 0;
+    return false;
+}
+
+// One line of a wave file: which ship, at what height, how far behind.
+struct FoeRecord {
+    std::string shipName;
+    Sint16 shipPos;
+    Sint16 shipLate;
+};
+
+// Foe records, "shipName shipPos shipLate", separated by any whitespace. The
+// reading stops at the first name that cannot be read; a record whose numbers
+// cannot be read still brings its ship, and is the last one read.
+std::vector<FoeRecord> readFoeRecords(const std::string& chemin) {
+    std::vector<FoeRecord> records;
+    std::ifstream flux(chemin);
+    FoeRecord record{};
+    while (flux >> record.shipName) {
+        const bool whole = readNumber(flux, record.shipPos) && readNumber(flux, record.shipLate);
+        records.push_back(record);
+        if (!whole) {
+            break;
+        }
+        record = FoeRecord{};
+    }
+    return records;
+}
+
+// Builds an enemy ship from its record: its left edge shipLate pixels beyond
+// the left edge of the screen, its top edge at shipPos percent of the height.
+void prepareFoe(Foe& foe, const FoeRecord& record, const std::string& planet, HitManager* hiter) {
+    foe.loadShape("Levels/" + planet + "/" + record.shipName + ".txt");
+    foe.giveHitManager(hiter);
+    const int dec = foe.getHitBox()->w;
+    foe.setPos(static_cast<Sint16>(-(dec + record.shipLate)),
+               static_cast<Sint16>(record.shipPos * kPlacementHeight / 100));
+}
+
+} // namespace
+
+WaveManager::WaveManager()
+    : m_lvl(0), m_chrono(SDL_GetTicks()), m_allDead(true), m_complete(false), m_gameLost(false),
+      m_planet("Sideral Space"), m_hiter(nullptr) {}
+
+// The mission loop empties the wave at the end of every mission; whatever a
+// wave still holds here is freed all the same.
+WaveManager::~WaveManager() {
+    WaveManager::clean();
+}
+
+void WaveManager::giveHitManager(HitManager* theHitManager) {
+    m_hiter = theHitManager;
+}
+
+void WaveManager::draw(SDL_Surface* screen) {
+    drawWhite(screen, 12, 10, std::string("Vague numero ") + waveCharacter(m_lvl));
+    drawWhite(screen, 12, 20, m_planet);
+    if (m_complete) {
+        drawWhite(screen, 12, 30, "Mission accomplie !");
+        drawWhite(screen, 12, 40, "Appuyer sur ECHAP pour rentrer a la base.");
+    }
+    for (Foe* foe : m_escadron) {
+        foe->draw(screen);
+    }
+}
+
+void WaveManager::update() {
+    for (Foe* foe : m_escadron) {
+        foe->update();
+        if (foe->getPos()->x > kRightEdge) {
+            m_gameLost = true;
+        }
+    }
+    if (m_allDead || m_complete) {
+        if (static_cast<Uint32>(SDL_GetTicks() - m_chrono) > kWavePause) {
+            nextWave();
+        }
+    } else {
+        m_allDead = allDead();
+        if (m_allDead) {
+            m_chrono = SDL_GetTicks();
+        }
+    }
+}
+
+void WaveManager::clean() {
+    while (!m_escadron.empty()) {
+        delete m_escadron.back();
+        m_escadron.back() = nullptr;
+        m_escadron.pop_back();
+    }
+}
+
+void WaveManager::reset() {
+    clean();
+    m_lvl = 0;
+    m_allDead = true;
+    m_complete = false;
+}
+
+bool WaveManager::allDead() {
+    return std::none_of(m_escadron.begin(), m_escadron.end(),
+                        [](Foe* foe) { return foe != nullptr && foe->getIsAlive(); });
+}
+
+bool WaveManager::hasWon() {
+    return m_complete;
+}
+
+bool WaveManager::hasLost() {
+    return m_gameLost;
+}
+
+void WaveManager::setPlanet(std::string planet) {
+    m_planet = std::move(planet);
+}
+
+std::vector<Foe*>* WaveManager::getFoes() {
+    return &m_escadron;
+}
+
+void WaveManager::nextWave() {
+    m_allDead = false;
+    m_gameLost = false;
+    ++m_lvl;
+    clean();
+    if (m_lvl <= kLastWave) {
+        const std::string chemin = "Levels/" + m_planet + "/w_" + waveCharacter(m_lvl) + ".txt";
+        for (const FoeRecord& record : readFoeRecords(chemin)) {
+            m_escadron.push_back(new Foe());
+            prepareFoe(*m_escadron.back(), record, m_planet, m_hiter);
+        }
+    }
+    if (m_escadron.empty()) {
+        m_complete = true;
+        --m_lvl;
+    }
+}
+
+// Squared distances are taken in 64 bits: two 16-bit points can lie further
+// apart than a 32-bit square holds.
+SDL_Rect WaveManager::nearestFromPoint(SDL_Rect pos_ref) {
+    SDL_Rect pos_rep = pos_ref;
+    pos_rep.x = kNoTargetX;
+    Sint64 dist_min = std::numeric_limits<Sint64>::max();
+    for (Foe* foe : m_escadron) {
+        const SDL_Rect pos_i = foe->getHeartPos();
+        const Sint64 x_i = pos_i.x - pos_ref.x;
+        const Sint64 y_i = pos_i.y - pos_ref.y;
+        const Sint64 dist_i = x_i * x_i + y_i * y_i;
+        if (dist_i < dist_min && foe->getIsAlive()) {
+            dist_min = dist_i;
+            pos_rep = pos_i;
+        }
+    }
+    return pos_rep;
+}
+
+SDL_Rect WaveManager::nearestFromAxe(SDL_Rect pos_ref) {
+    SDL_Rect pos_rep = pos_ref;
+    pos_rep.x = kNoTargetX;
+    Sint32 dist_min = std::numeric_limits<Sint32>::max();
+    for (Foe* foe : m_escadron) {
+        const SDL_Rect pos_i = foe->getHeartPos();
+        const Sint32 dist_i = std::abs(static_cast<Sint32>(pos_i.y) - pos_ref.y);
+        if (dist_i < dist_min && foe->getIsAlive()) {
+            dist_min = dist_i;
+            pos_rep = pos_i;
+        }
+    }
+    return pos_rep;
+}
