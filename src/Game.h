@@ -33,6 +33,13 @@ public:
     // Draws the "GAME OVER" banner.
     void printGameOver();
 
+    // The pieces of the game, for programs that watch a game as it runs (an
+    // autopilot, a benchmark).
+    Ally& getPlayer() { return m_player; }
+    WaveManager& getWaver() { return m_waver; }
+    HitManager& getHiter() { return m_hiter; }
+    Score& getScore() { return m_score; }
+
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

@@ -1,0 +1,72 @@
+#ifndef KORVATH_TESTS_AUTOPILOT_H
+#define KORVATH_TESTS_AUTOPILOT_H
+
+// Plays the game through its scripted input, as a simple player would. In the
+// hangar it picks the wanted level and ship by their names on the screen and
+// presses Return; in a mission it steers the ship toward the row of the
+// nearest live enemy with Space held, and presses Escape once "Mission
+// accomplie !" shows, or once the mission is lost. After the wanted number of
+// missions it presses Escape in the hangar, which ends the game.
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+class Game;
+
+struct MissionResult {
+    std::string planet;
+    std::string ship;
+    bool complete = false;   // "Mission accomplie !" was shown
+    bool lost = false;       // the ship died or an enemy got through
+    unsigned frames = 0;     // mission frames until the autopilot left
+    unsigned hullStart = 0;  // armoured cells of the player's ship at the start
+    unsigned hullLeft = 0;   // and when the autopilot left
+    bool couldDrive = false; // the hangar said "Yes" for the ship
+};
+
+struct Sortie {
+    std::string planet; // the level's name as in its header line
+    std::string ship;   // the ship's name as in the ship index
+};
+
+class Autopilot {
+public:
+    // Installs itself on the fake platform's flip hook; reset the fake
+    // platform first. Flies the sorties in order through the hangar, then
+    // quits from it. A mission is left after maxMissionFrames at the latest.
+    Autopilot(Game& game, std::vector<Sortie> sorties, unsigned maxMissionFrames = 20000);
+    // Only flies, for a mission started with Game::rush: leaves it after
+    // missionFrames frames, whether it is complete, lost or neither.
+    Autopilot(Game& game, unsigned missionFrames);
+    ~Autopilot();
+
+    const std::vector<MissionResult>& results() const { return m_results; }
+    // True when a hangar did not offer the wanted level or ship.
+    bool lostInHangar() const { return m_lostInHangar; }
+
+    Autopilot(const Autopilot&) = delete;
+    Autopilot& operator=(const Autopilot&) = delete;
+
+private:
+    void afterFrame(unsigned frame);
+    void hangarStep(unsigned next);
+    void missionStep(unsigned next);
+    void leaveMission(unsigned next);
+    unsigned hullCells();
+
+    Game& m_game;
+    std::vector<Sortie> m_sorties;
+    std::vector<MissionResult> m_results;
+    unsigned m_maxMissionFrames;
+    size_t m_current = 0;
+    bool m_inMission = false;
+    bool m_leaving = false;
+    bool m_lostInHangar = false;
+    bool m_flyOnly = false;
+    bool m_launching = false;
+    unsigned m_hangarFrames = 0;
+};
+
+#endif
