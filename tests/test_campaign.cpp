@@ -1,0 +1,114 @@
+// The shipped campaign plays: an autopilot that steers toward the nearest
+// enemy and holds fire takes a new pilot through every level in the order of
+// the level index, each with the ship its description recommends, and ends
+// with every unlock; the starter ship cannot win the last three planets.
+
+#include "Autopilot.h"
+#include "FakePlatform.h"
+#include "Game.h"
+#include "GameFiles.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned kSeed = 2026;
+// A level the autopilot has not won after this many frames (over four
+// minutes of play) counts as not won.
+constexpr unsigned kMissionFrames = 16000;
+const std::string kRecommended = "Vaisseau conseille : ";
+const std::string kStarter = "Moineau";
+
+// The levels of the shipped index in order, each with its recommended ship.
+std::vector<Sortie> campaignSorties() {
+    std::ifstream index(shippedDataDir() + "/Levels/index.txt");
+    std::vector<Sortie> sorties;
+    std::string line;
+    while (std::getline(index, line)) {
+        if (line.rfind("> ", 0) == 0) {
+            sorties.push_back({line.substr(2), ""});
+        } else if (!sorties.empty() && line.rfind(kRecommended, 0) == 0) {
+            sorties.back().ship = line.substr(kRecommended.size());
+        }
+    }
+    return sorties;
+}
+
+class CampaignTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FakePlatform::reset();
+        copyTree(shippedDataDir(), m_dir.path());
+        ASSERT_TRUE(fileExists("Saves/Pilote.txt"));
+    }
+
+    // Plays the sorties from the hangar with the shipped new pilot.
+    std::vector<MissionResult> play(const std::vector<Sortie>& sorties) {
+        Game game;
+        EXPECT_TRUE(game.init());
+        std::srand(kSeed);
+        FakePlatform::setFrameLimit(static_cast<unsigned>(sorties.size()) * (kMissionFrames + 400));
+        Autopilot pilot(game, sorties, kMissionFrames);
+        game.run();
+        EXPECT_FALSE(FakePlatform::frameLimitHit());
+        EXPECT_FALSE(pilot.lostInHangar());
+        return pilot.results();
+    }
+
+    ScratchDir m_dir;
+};
+
+TEST_F(CampaignTest, EveryLevelIsWonInOrderWithItsRecommendedShipAndTheLootAddsUp) {
+    const std::vector<Sortie> sorties = campaignSorties();
+    ASSERT_EQ(sorties.size(), 10u);
+    ASSERT_EQ(sorties.front().planet, "Tutoriel");
+    for (const Sortie& s : sorties) {
+        ASSERT_FALSE(s.ship.empty()) << s.planet << " recommends no ship";
+    }
+
+    const std::vector<MissionResult> results = play(sorties);
+    ASSERT_EQ(results.size(), sorties.size());
+    for (const MissionResult& r : results) {
+        std::cout << "campaign: " << r.planet << " with " << r.ship << ": "
+                  << (r.complete && !r.lost ? "won" : "NOT won") << " in " << r.frames
+                  << " frames, hull " << r.hullLeft << "/" << r.hullStart << std::endl;
+        EXPECT_TRUE(r.couldDrive) << r.ship << " cannot be driven for " << r.planet;
+        EXPECT_TRUE(r.complete) << r.planet << " not completed";
+        EXPECT_FALSE(r.lost) << r.planet << " lost";
+        EXPECT_LT(r.frames, kMissionFrames) << r.planet;
+    }
+
+    // Nine victories (the practice level counts none), and every unlock the
+    // loot table grants: CPU 300, the shield, every weapon but the Missile
+    // Launcher and the Sniper Rifle.
+    EXPECT_EQ(saveLines("Pilote"),
+              (std::vector<std::string>{"300", "9", "1", "1", "1", "1", "1", "0", "1", "1", "0"}));
+}
+
+TEST_F(CampaignTest, TheStarterShipCannotWinTheLastThreePlanets) {
+    std::vector<Sortie> sorties = campaignSorties();
+    ASSERT_GE(sorties.size(), 3u);
+    sorties.erase(sorties.begin(), sorties.end() - 3);
+    for (Sortie& s : sorties) {
+        s.ship = kStarter;
+    }
+    const std::vector<MissionResult> results = play(sorties);
+    ASSERT_EQ(results.size(), 3u);
+    for (const MissionResult& r : results) {
+        std::cout << "starter: " << r.planet << ": " << (r.complete && !r.lost ? "won" : "not won")
+                  << " after " << r.frames << " frames, hull " << r.hullLeft << "/" << r.hullStart
+                  << std::endl;
+        EXPECT_TRUE(r.couldDrive);
+        EXPECT_FALSE(r.complete && !r.lost) << "the starter won " << r.planet;
+    }
+    EXPECT_EQ(saveLines("Pilote")[1], "0");
+}
+
+} // namespace
