@@ -1,0 +1,263 @@
+#!/bin/bash
+# Builds the Debian package from a build folder, unpacks it (nothing is
+# installed on the machine) and checks it as a player meets it: the layout,
+# the desktop entry, icon, metainfo and manual pages, then the installed
+# launcher started with a fresh home, which prepares the player's working
+# directory, opens the hangar on the installed data and quits on Escape, and
+# a second start that keeps the pilot's save. Last, the installed checker
+# finds no error in the installed data.
+#
+# Usage: package.sh <build-folder> <repo-root>
+
+set -u
+
+build=${1:?build folder}
+repo=${2:?repository root}
+
+last_line="Programme terminé."
+index_problem="Problème de lecture d'un index."
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/korvath-package-XXXXXX")
+xvfb_pid=""
+game_pid=""
+
+cleanup() {
+    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
+        kill "$game_pid" 2>/dev/null
+        wait "$game_pid" 2>/dev/null
+    fi
+    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    for f in "$tmp/cpack.log" "$tmp/out.txt" "$tmp/err.txt" "$tmp/xvfb.log"; do
+        if [ -s "$f" ]; then
+            echo "--- $(basename "$f")"
+            tail -n 40 "$f"
+        fi
+    done
+    exit 1
+}
+
+ok() { echo "ok: $*"; }
+
+# The sanitizers' settings of the test run, for the programs started with a
+# clean environment. A sanitized build checks for leaks at exit; the X
+# library's own allocations that it never frees are not the game's.
+printf 'leak:libX11.so\n' >"$tmp/lsan.supp"
+sanitizer_env=("LSAN_OPTIONS=suppressions=$tmp/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}")
+[ -n "${ASAN_OPTIONS:-}" ] && sanitizer_env+=("ASAN_OPTIONS=$ASAN_OPTIONS")
+[ -n "${UBSAN_OPTIONS:-}" ] && sanitizer_env+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
+
+# --- The package -----------------------------------------------------------
+
+[ -f "$build/CPackConfig.cmake" ] || fail "no CPackConfig.cmake in $build"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1 ||
+    fail "cpack could not build the package"
+deb=$(ls "$tmp"/pkg/*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "cpack made no .deb"
+[ "$(basename "$deb")" = "korvath_1.0.0_$(dpkg --print-architecture).deb" ] ||
+    fail "package file named $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = "korvath" ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "1.0.0" ] || fail "Version is '$(field Version)'"
+[ "$(field Section)" = "games" ] || fail "Section is '$(field Section)'"
+field Maintainer | grep -Eq '^[^<]+ <[^>]+@[^>]+>$' || fail "Maintainer is '$(field Maintainer)'"
+[ -n "$(field Description)" ] || fail "no Description"
+for dependency in libsdl1.2debian libsdl-gfx1.2-5; do
+    field Depends | tr ',' '\n' | grep -Eq "^ *$dependency( |$)" ||
+        fail "Depends does not name $dependency: $(field Depends)"
+done
+ok "$(basename "$deb"): section games, depends on SDL 1.2 and SDL_gfx"
+
+root="$tmp/root"
+dpkg-deb -x "$deb" "$root" || fail "dpkg-deb cannot unpack the package"
+usr="$root/usr"
+for program in bin/korvath bin/korvath-check libexec/korvath/korvath; do
+    [ -x "$usr/$program" ] || fail "no program usr/$program"
+done
+cmp -s "$usr/bin/korvath" "$repo/scripts/korvath-launcher" ||
+    fail "usr/bin/korvath is not the launcher"
+diff -r -x '*~' -x '*.swp' -x '*.tmp' "$repo/data" "$usr/share/korvath" >"$tmp/out.txt" 2>&1 ||
+    fail "usr/share/korvath differs from the shipped data"
+for folder in Levels Ships Saves; do
+    [ -f "$usr/share/korvath/$folder/index.txt" ] || fail "no usr/share/korvath/$folder/index.txt"
+done
+writable=$(find "$usr/share" -type f -perm /022)
+[ -z "$writable" ] || fail "data files writable by others: $writable"
+ok "layout: launcher, game in libexec, checker, the shipped data read-only to players"
+
+desktop="$usr/share/applications/korvath.desktop"
+[ -f "$desktop" ] || fail "no desktop entry"
+for line in "[Desktop Entry]" "Type=Application" "Name=Korvath" "Exec=korvath" "Icon=korvath" \
+    "Categories=Game;ArcadeGame;" "Terminal=false"; do
+    grep -qxF "$line" "$desktop" || fail "the desktop entry has no line '$line'"
+done
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop" >"$tmp/out.txt" 2>&1 || fail "desktop-file-validate"
+fi
+svg="$usr/share/icons/hicolor/scalable/apps/korvath.svg"
+[ -f "$svg" ] || fail "no scalable icon"
+xmllint --noout "$svg" 2>"$tmp/out.txt" || fail "the icon is not well-formed XML"
+grep -q '<svg ' "$svg" || fail "the icon is no SVG"
+ok "desktop entry and icon"
+
+metainfo="$usr/share/metainfo/korvath.metainfo.xml"
+[ -f "$metainfo" ] || fail "no metainfo"
+xmllint --noout "$metainfo" 2>"$tmp/out.txt" || fail "the metainfo is not well-formed XML"
+for xpath in "/component[@type='desktop-application']/id" "/component/name[.='Korvath']" \
+    "/component/summary" "/component/description/p" \
+    "/component/launchable[@type='desktop-id'][.='korvath.desktop']" \
+    "/component/content_rating[@type='oars-1.1']" "/component/releases/release[@version='1.0.0']" \
+    "/component/metadata_license"; do
+    [ -n "$(xmllint --xpath "$xpath" "$metainfo" 2>/dev/null)" ] ||
+        fail "the metainfo has no $xpath"
+done
+if command -v appstreamcli >/dev/null; then
+    # Errors fail; the one warning asks for a reverse-DNS id.
+    appstreamcli validate --no-net "$metainfo" >"$tmp/out.txt" 2>&1
+    if grep -q '^E:' "$tmp/out.txt"; then
+        fail "appstreamcli finds errors in the metainfo"
+    fi
+fi
+ok "AppStream metainfo"
+
+for page in korvath.6 korvath-check.6; do
+    [ -f "$usr/share/man/man6/$page" ] || fail "no manual page $page"
+    if command -v groff >/dev/null; then
+        groff -man -ww -z "$usr/share/man/man6/$page" >"$tmp/out.txt" 2>&1 ||
+            fail "groff cannot format $page"
+        [ ! -s "$tmp/out.txt" ] || fail "groff warns about $page"
+    fi
+done
+ok "manual pages"
+
+# --- The installed checker on the installed data ---------------------------
+
+"$usr/bin/korvath-check" --quiet "$usr/share/korvath" >"$tmp/out.txt" 2>"$tmp/err.txt" ||
+    fail "korvath-check finds errors in the installed data"
+ok "korvath-check: $(tail -n 1 "$tmp/out.txt")"
+
+# --- The launcher, headless ------------------------------------------------
+# Started through a symbolic link, as from a ~/bin of the player's. A real
+# Levels folder of the player's own is left alone: here an empty one, so the
+# game finds no level index and quits at once.
+mkdir -p "$tmp/bin"
+ln -s "$usr/bin/korvath" "$tmp/bin/korvath"
+xdg="$tmp/xdg"
+work="$xdg/korvath"
+mkdir -p "$work/Levels"
+env -i PATH="$PATH" HOME="$tmp/nohome" XDG_DATA_HOME="$xdg" SDL_VIDEODRIVER=dummy \
+    "${sanitizer_env[@]}" "$tmp/bin/korvath" >"$tmp/out.txt" 2>"$tmp/err.txt" </dev/null
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status with an empty Levels folder, expected 0"
+grep -qxF "$index_problem" "$tmp/out.txt" || fail "no line \"$index_problem\""
+[ "$(tail -n 1 "$tmp/out.txt")" = "$last_line" ] || fail "last line is not \"$last_line\""
+[ -d "$work/Levels" ] && [ ! -L "$work/Levels" ] || fail "the player's Levels folder was replaced"
+[ "$(readlink "$work/Ships")" = "$(cd "$usr/share/korvath/Ships" && pwd)" ] ||
+    fail "Ships points at '$(readlink "$work/Ships")'"
+[ ! -e "$tmp/nohome" ] || fail "the launcher wrote into HOME although XDG_DATA_HOME is set"
+ok "through a link, XDG_DATA_HOME is used and a player's own Levels folder is kept"
+
+# --- The launcher in a real window -----------------------------------------
+
+for tool in Xvfb xdotool xdpyinfo; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps installs it)"
+done
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=""
+for _ in $(seq 1 100); do
+    display=$(head -n 1 "$tmp/display" 2>/dev/null)
+    [ -n "$display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
+    sleep 0.1
+done
+[ -n "$display" ] || fail "Xvfb named no display"
+export DISPLAY=":$display"
+for _ in $(seq 1 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || fail "X server $DISPLAY does not answer"
+
+home="$tmp/home"
+mkdir -p "$home"
+work="$home/.local/share/korvath"
+
+# Starts the installed launcher with the test's home, waits for the hangar's
+# window, holds Escape until the game ends; its exit status in $status.
+play_and_quit() {
+    (exec env -i PATH="$PATH" HOME="$home" DISPLAY="$DISPLAY" \
+        "${sanitizer_env[@]}" "$usr/bin/korvath" >"$tmp/out.txt" 2>"$tmp/err.txt" </dev/null) &
+    game_pid=$!
+    local window
+    window=$(timeout 20 xdotool search --sync --name '^Korvath$' 2>/dev/null | head -n 1)
+    if [ -z "$window" ]; then
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
+        fail "no window named Korvath within 20 s"
+    fi
+    status=""
+    for _ in 1 2 3 4 5; do
+        timeout 5 xdotool windowfocus --sync "$window" >/dev/null 2>&1 ||
+            xdotool windowfocus "$window" >/dev/null 2>&1
+        xdotool keydown Escape
+        sleep 0.2
+        xdotool keyup Escape
+        for _ in $(seq 1 40); do
+            kill -0 "$game_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            wait "$game_pid"
+            status=$?
+            break
+        fi
+    done
+    if [ -z "$status" ]; then
+        kill "$game_pid" 2>/dev/null
+        wait "$game_pid" 2>/dev/null
+        game_pid=""
+        fail "the game did not end within 20 s of Escape"
+    fi
+    game_pid=""
+    [ "$status" -eq 0 ] || fail "exit status $status after Escape, expected 0"
+    [ "$(tail -n 1 "$tmp/out.txt")" = "$last_line" ] || fail "last line is not \"$last_line\""
+    if grep -qxF "$index_problem" "$tmp/out.txt"; then
+        fail "the game could not read the installed index files"
+    fi
+    [ ! -s "$tmp/err.txt" ] || fail "the game wrote to standard error"
+}
+
+# 1. The first start prepares the working directory and opens the hangar.
+play_and_quit
+for folder in Levels Ships; do
+    [ -L "$work/$folder" ] || fail "$folder is not a symbolic link"
+    [ "$(readlink "$work/$folder")" = "$(cd "$usr/share/korvath/$folder" && pwd)" ] ||
+        fail "$folder points at '$(readlink "$work/$folder")'"
+done
+for save in "$usr"/share/korvath/Saves/*; do
+    name=$(basename "$save")
+    [ -f "$work/Saves/$name" ] && [ ! -L "$work/Saves/$name" ] ||
+        fail "Saves/$name was not seeded as a file of the player's"
+    cmp -s "$save" "$work/Saves/$name" || fail "Saves/$name differs from the shipped one"
+done
+ok "the first start links Levels and Ships, seeds Saves and quits cleanly"
+
+# 2. A second start keeps what the player's pilots have become.
+pilot=$(head -n 1 "$work/Saves/index.txt")
+[ -n "$pilot" ] || fail "no pilot in the seeded Saves/index.txt"
+printf '300\n7\n1\n1\n1\n1\n1\n0\n1\n1\n0\n' >"$work/Saves/$pilot.txt"
+cp "$work/Saves/$pilot.txt" "$tmp/expected-save"
+play_and_quit
+cmp -s "$tmp/expected-save" "$work/Saves/$pilot.txt" ||
+    fail "the second start overwrote the save of $pilot: $(cat "$work/Saves/$pilot.txt")"
+ok "a second start keeps the pilot's save"
+exit 0

@@ -1,0 +1,49 @@
+#include "CheckTables.h"
+
+#include <algorithm>
+#include <iterator>
+
+const char* weaponName(int id) {
+    const auto* weapon = std::find_if(std::begin(kWeapons), std::end(kWeapons),
+                                      [id](const WeaponRow& row) { return row.id == id; });
+    return weapon != std::end(kWeapons) ? weapon->name : "?";
+}
+
+const LootRow* lootOf(const std::string& planet) {
+    const auto* loot = std::find_if(std::begin(kLoot), std::end(kLoot),
+                                    [&planet](const LootRow& row) { return planet == row.planet; });
+    return loot != std::end(kLoot) ? loot : nullptr;
+}
+
+std::string lootInWords(const LootRow& loot) {
+    switch (loot.kind) {
+    case LootKind::Weapon:
+        return weaponName(static_cast<int>(loot.value));
+    case LootKind::Shield:
+        return "the shield";
+    case LootKind::Cpu:
+        return "a CPU capacity of " + std::to_string(loot.value);
+    }
+    return "?";
+}
+
+bool weaponCanBeEarned(int id) {
+    return id == kStartingWeapon ||
+           std::any_of(std::begin(kLoot), std::end(kLoot), [id](const LootRow& row) {
+               return row.kind == LootKind::Weapon && static_cast<int>(row.value) == id;
+           });
+}
+
+Uint32 highestLootCpu() {
+    Uint32 highest = 0;
+    for (const LootRow& loot : kLoot) {
+        if (loot.kind == LootKind::Cpu) {
+            highest = std::max(highest, loot.value);
+        }
+    }
+    return highest;
+}
+
+std::string waveFileName(int wave) {
+    return std::string("w_") + static_cast<char>('0' + wave) + ".txt";
+}
