@@ -24,6 +24,7 @@ protected:
     Uint16 m_speed;
     // Firing timers: the tick of the last attempt per identifier. They hide
     // the base's reload timers, which the base's fire keeps using.
+    // cppcheck-suppress duplInheritedMember
     Uint32 m_loading[9];
     Uint32 m_delay[9];
 

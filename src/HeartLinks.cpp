@@ -65,15 +65,14 @@ void HeartLinks::search(Uint16 heartY, Uint16 heartX) {
 void HeartLinks::examine(const Actor& cell) {
     const int row = cell.idY;
     const int col = cell.idX;
-    if (m_solid[row][col] == 0) {
+    // A cell without armour, or one that no linked cell touches, holds nothing.
+    if (m_solid[row][col] == 0 || !touchesLinked(row, col)) {
         at(row, col) = notLinked;
-    } else if (touchesLinked(row, col)) {
-        at(row, col) = linked;
-        for (const Step& step : cellOrder) {
-            pushUnvisited(row + step.dy, col + step.dx);
-        }
-    } else {
-        at(row, col) = notLinked;
+        return;
+    }
+    at(row, col) = linked;
+    for (const Step& step : cellOrder) {
+        pushUnvisited(row + step.dy, col + step.dx);
     }
 }
 

@@ -88,6 +88,7 @@ Score::Score()
 
 Score::~Score() = default;
 
+// cppcheck-suppress passedByValue
 void Score::load(std::string name) {
     m_name = name;
     if (!isSafePilotName(name)) {
@@ -152,6 +153,7 @@ bool Score::hasWeapon(int weapId) { return weapId >= 0 && weapId < kWeaponCount 
 
 void Score::addVictory() { ++m_winNumber; }
 
+// cppcheck-suppress passedByValue
 void Score::giveLoot(std::string planet) {
     for (const Loot& loot : kLootTable) {
         if (planet != loot.planet) {

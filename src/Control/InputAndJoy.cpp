@@ -41,7 +41,7 @@ void applyJoystickEvent(const SDL_Event& event, int seuil, std::vector<int>& axe
 } // namespace
 
 InputAndJoy::InputAndJoy()
-    : Input(), m_manette(nullptr), m_nbAxes(0), m_nbBoutons(0), m_controleurType(kNoControleur),
+    : m_manette(nullptr), m_nbAxes(0), m_nbBoutons(0), m_controleurType(kNoControleur),
       m_seuil(kDeadZone) {
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) < 0) {
         std::cout << "Problème lors de l'initialisation du matériel pour les manettes : "
