@@ -3,6 +3,16 @@
 #include <fstream>
 #include <limits>
 
+namespace {
+
+constexpr std::size_t kChunkSize = 4096;
+
+} // namespace
+
+bool namesOneFile(const std::string& path) {
+    return path.find('\0') == std::string::npos;
+}
+
 std::vector<std::string> readLines(const std::string& path) {
     std::vector<std::string> lines;
     constexpr std::size_t unbounded = std::numeric_limits<std::size_t>::max();
@@ -10,31 +20,42 @@ std::vector<std::string> readLines(const std::string& path) {
     return lines;
 }
 
+// Read in chunks through the stream's own unformatted input, which turns a
+// failing read (a folder opened as a file) into the end of the file instead
+// of an exception.
 bool readLinesWithin(const std::string& path, std::size_t maxLength, std::size_t maxLines,
                      std::vector<std::string>& lines) {
     lines.clear();
+    if (!namesOneFile(path)) {
+        return true;
+    }
     std::ifstream flux(path, std::ios::binary);
     if (!flux) {
         return true;
     }
-    std::streambuf* bytes = flux.rdbuf();
     std::string line;
     bool lineOpen = false;
-    for (int c = bytes->sbumpc(); c != std::char_traits<char>::eof(); c = bytes->sbumpc()) {
-        if (c == '\n') {
-            if (lines.size() == maxLines) {
+    char chunk[kChunkSize];
+    while (flux) {
+        flux.read(chunk, kChunkSize);
+        const std::streamsize got = flux.gcount();
+        for (std::streamsize k = 0; k < got; ++k) {
+            const char c = chunk[k];
+            if (c == '\n') {
+                if (lines.size() == maxLines) {
+                    return false;
+                }
+                lines.push_back(line);
+                line.clear();
+                lineOpen = false;
+                continue;
+            }
+            if (line.size() == maxLength) {
                 return false;
             }
-            lines.push_back(line);
-            line.clear();
-            lineOpen = false;
-            continue;
+            line += c;
+            lineOpen = true;
         }
-        if (line.size() == maxLength) {
-            return false;
-        }
-        line += static_cast<char>(c);
-        lineOpen = true;
     }
     // A last line without its line feed still counts.
     if (lineOpen) {

@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+// False for a path holding a NUL byte: the system would cut it short there
+// and open another file than the one named. Such a path names no file.
+bool namesOneFile(const std::string& path);
+
 // Every line of the file; a file ending with a line feed yields no empty last
-// line. A missing file reads as an empty one.
+// line. A missing file, or a folder, reads as an empty one.
 std::vector<std::string> readLines(const std::string& path);
 
 // The same for a reader that must keep its memory bounded whatever the file

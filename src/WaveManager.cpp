@@ -1,12 +1,14 @@
 #include "WaveManager.h"
 
 #include "Foe.h"
+#include "TextFile.h"
 
 #include <SDL_gfxPrimitives.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <limits>
 #include <utility>
 
@@ -23,6 +25,10 @@ constexpr Sint16 kNoTargetX = -10000;
 // would wrap to a NUL and then to '/', '.' and the like in the file name, so
 // no wave file is looked for beyond it.
 constexpr Uint16 kLastWave = 255 - '0';
+// Every record brings a ship of its own, with its grids: a wave file of a
+// million lines would be a million ships. No wave holds more than this; the
+// records after it are left unread, with one line on standard output.
+constexpr std::size_t kMaxFoesPerWave = 1000;
 
 const Uint8 kWhite[4] = {255, 255, 255, 255};
 
@@ -55,9 +61,17 @@ struct FoeRecord {
 // cannot be read still brings its ship, and is the last one read.
 std::vector<FoeRecord> readFoeRecords(const std::string& chemin) {
     std::vector<FoeRecord> records;
+    if (!namesOneFile(chemin)) {
+        return records;
+    }
     std::ifstream flux(chemin);
     FoeRecord record{};
     while (flux >> record.shipName) {
+        if (records.size() == kMaxFoesPerWave) {
+            std::cout << "Vague trop longue, seuls les " << kMaxFoesPerWave
+                      << " premiers vaisseaux sont lus : " << chemin << std::endl;
+            break;
+        }
         const bool whole = readNumber(flux, record.shipPos) && readNumber(flux, record.shipLate);
         records.push_back(record);
         if (!whole) {

@@ -3,19 +3,37 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include <unistd.h>
 
+namespace {
+
+std::string& fuzzDir() {
+    static std::string dir;
+    return dir;
+}
+
+// A run that ends normally leaves no scratch folder behind; a crash keeps
+// it, with the files of the input that crashed.
+void removeFuzzDir() {
+    std::error_code ec;
+    std::filesystem::current_path("/", ec);
+    std::filesystem::remove_all(fuzzDir(), ec);
+}
+
+} // namespace
+
 void enterFuzzDir(const char* name) {
-    static bool done = false;
-    if (done) {
+    if (!fuzzDir().empty()) {
         return;
     }
     std::string templ = std::string("/tmp/korvath-fuzz-") + name + "-XXXXXX";
     if (mkdtemp(templ.data()) == nullptr || chdir(templ.c_str()) != 0) {
         std::abort();
     }
-    done = true;
+    fuzzDir() = templ;
+    std::atexit(removeFuzzDir);
 }
 
 void writeBytes(const std::string& path, const std::uint8_t* data, std::size_t size) {

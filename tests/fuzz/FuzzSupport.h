@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-// Makes a fresh temporary folder the working directory, once per process.
+// Makes a fresh temporary folder the working directory, once per process;
+// it is removed when the process ends normally.
 void enterFuzzDir(const char* name);
 void writeBytes(const std::string& path, const std::uint8_t* data, std::size_t size);
 void writeText(const std::string& path, const std::string& text);

@@ -42,8 +42,8 @@ std::vector<std::string> splitParts(const std::uint8_t* data, std::size_t size) 
 void scriptNavigation() {
     FakePlatform::reset();
     FakePlatform::keyUp(0, SDLK_ESCAPE);
-    const int keys[] = {SDLK_RIGHT, SDLK_LEFT, SDLK_LEFT, SDLK_d, SDLK_a, SDLK_q,
-                        SDLK_DOWN,  SDLK_UP,   SDLK_UP};
+    const int keys[] = {SDLK_RIGHT, SDLK_LEFT, SDLK_LEFT, SDLK_d, SDLK_a,
+                        SDLK_q,     SDLK_DOWN, SDLK_UP,   SDLK_UP};
     unsigned frame = 0;
     for (int key : keys) {
         FakePlatform::keyPress(frame++, key);

@@ -1,7 +1,10 @@
 // Fuzzes the shape file reader: any bytes load into a ship of either side,
-// which then draws, takes a volley of every weapon over its whole hit box and
-// breaks up, without a single access outside its grids.
+// which then draws, fires, takes a volley of every weapon over its whole hit
+// box, lets its shield come back and breaks up, without a single access
+// outside its grids. The fake platform's clock makes every run the same and
+// records the drawing instead of painting it.
 
+#include "FakePlatform.h"
 #include "FuzzSupport.h"
 #include "HitManager.h"
 #include "SpaceShip.h"
@@ -25,8 +28,8 @@ SDL_Surface* screen() {
 // every weapon, then a few frames of hits and break-up.
 void bombard(SpaceShip& ship, HitManager& hits) {
     const SDL_Rect box = *ship.getHitBox();
-    const int stepX = box.w / 4 + 3;
-    const int stepY = box.h / 4 + 3;
+    const int stepX = box.w / 3 + 3;
+    const int stepY = box.h / 3 + 3;
     for (int y = box.y - 8; y <= box.y + box.h + 8; y += stepY) {
         for (int x = box.x - 8; x <= box.x + box.w + 8; x += stepX) {
             for (int weapId = 0; weapId <= 9; ++weapId) {
@@ -36,9 +39,12 @@ void bombard(SpaceShip& ship, HitManager& hits) {
         }
     }
     for (int frame = 0; frame < 8; ++frame) {
+        // Long frames: reloads pass and a shield left alone comes back.
+        FakePlatform::advance(frame < 4 ? 16 : 1500);
         ship.update();
         hits.update();
         ship.draw(screen());
+        SDL_Flip(screen());
     }
 }
 
@@ -51,6 +57,7 @@ void exercise(bool ally) {
     ship.draw(screen());
     (void)ship.countCPU();
     (void)ship.hasShield();
+    FakePlatform::advance(1000);
     for (int weapId = -1; weapId <= 9; ++weapId) {
         (void)ship.hasWeapon(weapId);
         ship.fire(weapId);
@@ -65,6 +72,7 @@ void exercise(bool ally) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     enterFuzzDir("shape");
     writeBytes("shape.txt", data, size);
+    FakePlatform::reset();
     exercise(false);
     exercise(true);
     return 0;

@@ -58,7 +58,7 @@ Autopilot::~Autopilot() {
     FakePlatform::onFlip(nullptr);
 }
 
-void Autopilot::afterFrame(unsigned /*frame*/) {
+void Autopilot::afterFrame(unsigned frame) {
     const std::vector<DrawCall>& calls = FakePlatform::lastFrame();
     const unsigned next = FakePlatform::frames();
     if (isMissionFrame(calls)) {
@@ -69,6 +69,9 @@ void Autopilot::afterFrame(unsigned /*frame*/) {
             ++m_current;
         }
         hangarStep(next);
+    }
+    if (m_watcher) {
+        m_watcher(frame);
     }
 }
 

@@ -10,7 +10,9 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Game;
@@ -42,6 +44,11 @@ public:
     Autopilot(Game& game, unsigned missionFrames);
     ~Autopilot();
 
+    // Called after the autopilot's own step of every frame shown, with the
+    // frame's number: the fake platform has one flip hook, which the
+    // autopilot holds, so a test watches the run through this one.
+    void watch(std::function<void(unsigned)> watcher) { m_watcher = std::move(watcher); }
+
     const std::vector<MissionResult>& results() const { return m_results; }
     // True when a hangar did not offer the wanted level or ship.
     bool lostInHangar() const { return m_lostInHangar; }
@@ -57,6 +64,7 @@ private:
     unsigned hullCells();
 
     Game& m_game;
+    std::function<void(unsigned)> m_watcher;
     std::vector<Sortie> m_sorties;
     std::vector<MissionResult> m_results;
     unsigned m_maxMissionFrames;
