@@ -1,44 +1,27 @@
 #include "Score.h"
 
+#include "LootTable.h"
+#include "SaveNumbers.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <limits>
 
 #include <unistd.h>
 
 namespace {
 
-enum class LootKind { Weapon, Shield, Cpu };
-
-struct Loot {
-    const char* planet;
-    LootKind kind;
-    Uint32 value; // weapon identifier, or the CPU capacity the planet raises to
-};
-
-// What each planet grants when its mission is won; the first matching row decides.
-constexpr Loot kLootTable[] = {
-    {"Alderande", LootKind::Weapon, 3},
-    {"Faiz", LootKind::Weapon, 2},
-    {"Kratarite", LootKind::Weapon, 4},
-    {"DistantSite2016_UK", LootKind::Weapon, 6},
-    {"Telurande", LootKind::Weapon, 7},
-    {"Titan", LootKind::Shield, 0},
-    {"BlueMoon", LootKind::Cpu, 100},
-    {"KeplerSite429_M75", LootKind::Cpu, 200},
-    {"Genii", LootKind::Cpu, 300},
-};
-
 constexpr Uint32 kNewPilotCpu = 40;
 constexpr int kWeaponCount = 9;
 
-std::string savePath(const std::string& name) { return "Saves/" + name + ".txt"; }
+std::string savePath(const std::string& name) {
+    return "Saves/" + name + ".txt";
+}
 
 // A name that would put the save file outside the Saves folder.
 bool isSafePilotName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
 }
 
 void reportUnsafeName(const std::string& name) {
@@ -48,34 +31,6 @@ void reportUnsafeName(const std::string& name) {
     }
     std::cout << "Nom de pilote invalide, profil ni lu ni enregistré : \"" << shown << "\""
               << std::endl;
-}
-
-// An unsigned decimal of 32 bits, digits only (leading zeros allowed).
-bool parseUint32(const std::string& token, Uint32& out) {
-    if (token.empty()) {
-        return false;
-    }
-    unsigned long long v = 0;
-    for (char c : token) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-        v = v * 10 + static_cast<unsigned>(c - '0');
-        if (v > std::numeric_limits<Uint32>::max()) {
-            return false;
-        }
-    }
-    out = static_cast<Uint32>(v);
-    return true;
-}
-
-bool parseFlag(const std::string& token, bool& out) {
-    Uint32 v = 0;
-    if (!parseUint32(token, v) || v > 1) {
-        return false;
-    }
-    out = (v == 1);
-    return true;
 }
 
 } // namespace
@@ -144,34 +99,44 @@ void Score::save() {
     }
 }
 
-std::string Score::getName() { return m_name; }
-Uint32 Score::getCpuLoad() { return m_cpuLoad; }
-Uint32 Score::getWinNumber() { return m_winNumber; }
-bool Score::hasShield() { return m_hasShield; }
+std::string Score::getName() {
+    return m_name;
+}
+Uint32 Score::getCpuLoad() {
+    return m_cpuLoad;
+}
+Uint32 Score::getWinNumber() {
+    return m_winNumber;
+}
+bool Score::hasShield() {
+    return m_hasShield;
+}
 
-bool Score::hasWeapon(int weapId) { return weapId >= 0 && weapId < kWeaponCount && m_hasWeapon[weapId]; }
+bool Score::hasWeapon(int weapId) {
+    return weapId >= 0 && weapId < kWeaponCount && m_hasWeapon[weapId];
+}
 
-void Score::addVictory() { ++m_winNumber; }
+void Score::addVictory() {
+    ++m_winNumber;
+}
 
 // cppcheck-suppress passedByValue
 void Score::giveLoot(std::string planet) {
-    for (const Loot& loot : kLootTable) {
-        if (planet != loot.planet) {
-            continue;
-        }
-        switch (loot.kind) {
-        case LootKind::Weapon:
-            m_hasWeapon[loot.value] = true;
-            break;
-        case LootKind::Shield:
-            m_hasShield = true;
-            break;
-        case LootKind::Cpu:
-            if (m_cpuLoad < loot.value) {
-                m_cpuLoad = loot.value;
-            }
-            break;
-        }
+    const Loot* loot = lootOf(planet);
+    if (loot == nullptr) {
         return;
+    }
+    switch (loot->kind) {
+    case LootKind::Weapon:
+        m_hasWeapon[loot->value] = true;
+        break;
+    case LootKind::Shield:
+        m_hasShield = true;
+        break;
+    case LootKind::Cpu:
+        if (m_cpuLoad < loot->value) {
+            m_cpuLoad = loot->value;
+        }
+        break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "HeartLinks.h"
 #include "HitManager.h"
+#include "MountCodes.h"
 #include "Saturate.h"
 #include "Shot/Part.h"
 #include "TextFile.h"
@@ -16,17 +17,6 @@
 namespace {
 
 constexpr int weaponCount = 9;
-
-// Mount codes of the shape files: the character after a '[' that names the
-// weapon identifier a mount fires.
-struct MountCode {
-    char code;
-    int weapId;
-};
-
-constexpr MountCode mountCodes[] = {
-    {'-', 1}, {'|', 2}, {'<', 3}, {'O', 4}, {'>', 5}, {'{', 6}, {'~', 7}, {'=', 8},
-};
 
 // Beam colours of the laser cells, by the letter between the braces.
 struct LaserColour {
@@ -66,14 +56,6 @@ constexpr Sint16 cellSize = 8;
 constexpr Uint16 maxShapeSide = 8191;
 
 constexpr SDL_Rect defaultPos = {1100, 300, 42, 42};
-
-// The weapon identifier of a mount code; 0 for any other character.
-int mountWeapon(char code) {
-    const MountCode* end = std::end(mountCodes);
-    const MountCode* found = std::find_if(std::begin(mountCodes), end,
-                                          [code](const MountCode& m) { return m.code == code; });
-    return found == end ? 0 : found->weapId;
-}
 
 const LaserColour& laserColour(char letter) {
     const LaserColour* end = std::end(laserColours);

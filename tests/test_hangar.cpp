@@ -36,16 +36,7 @@ Look look(const std::string& text, int x, int y, const Uint8 (&colour)[3]) {
     return Look{text, x, y, colour[0], colour[1], colour[2]};
 }
 
-// The text drawn with its top-left corner at (x, y), or "" when none is.
-std::string textAt(const std::vector<DrawCall>& calls, int x, int y) {
-    for (const DrawCall& call : calls) {
-        if (call.x == x && call.y == y) {
-            return call.text;
-        }
-    }
-    return "";
-}
-
+// The call that drew with its top-left corner at (x, y), or null.
 const DrawCall* callAt(const std::vector<DrawCall>& calls, int x, int y) {
     for (const DrawCall& call : calls) {
         if (call.x == x && call.y == y) {
@@ -53,6 +44,12 @@ const DrawCall* callAt(const std::vector<DrawCall>& calls, int x, int y) {
         }
     }
     return nullptr;
+}
+
+// The text drawn with its top-left corner at (x, y), or "" when none is.
+std::string textAt(const std::vector<DrawCall>& calls, int x, int y) {
+    const DrawCall* call = callAt(calls, x, y);
+    return call != nullptr ? call->text : "";
 }
 
 std::string shownShip(const std::vector<DrawCall>& calls) {

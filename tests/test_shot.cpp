@@ -2,8 +2,6 @@
 // once, how one cell of armour is worn down, and the two entry scans and the
 // thirteen-cell blast the weapons strike with.
 
-#include "ArmourGrid.h"
-#include "FakePlatform.h"
 #include "Shot.h"
 #include "Shot/Brexit.h"
 #include "Shot/Cutter.h"
@@ -14,6 +12,7 @@
 #include "Shot/Part.h"
 #include "Shot/Photo.h"
 #include "Shot/Sniper.h"
+#include "ShotTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +40,7 @@ public:
 constexpr Uint16 offLeft1 = static_cast<Uint16>(-1);
 constexpr Uint16 offLeft2 = static_cast<Uint16>(-2);
 
-class ShotTest : public ::testing::Test {
-protected:
-    void SetUp() override { FakePlatform::reset(); }
-};
+class ShotTest : public ShotFixture {};
 
 TEST_F(ShotTest, ANewShotIsAliveWhereItWasFiredOnItsSide) {
     ProbeShot shot(321, -45, true);

@@ -2,10 +2,8 @@
 // level, flies away from the heart, fades at random and strikes only the cell
 // under it.
 
-#include "ArmourGrid.h"
-#include "DrawnFrame.h"
-#include "FakePlatform.h"
 #include "Shot/Part.h"
+#include "ShotTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +11,7 @@
 
 namespace {
 
-class DebrisTest : public ::testing::Test {
-protected:
-    void SetUp() override { FakePlatform::reset(); }
-
-    static std::vector<DrawCall> drawn(Shot& shot) {
-        return drawnFrame([&shot] { shot.draw(nullptr); });
-    }
-
-    static bool strike(Shot& shot, ArmourGrid& grid) {
-        return shot.damageSolid(grid.solid(), grid.dimH(), grid.dimW(), grid.hitbox());
-    }
-};
+class DebrisTest : public ShotFixture {};
 
 // The losses the generator will give after srand(seed): rand() % 20 + 1.
 std::vector<int> lossesAfter(unsigned seed, int count) {

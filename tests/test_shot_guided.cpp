@@ -1,34 +1,15 @@
 // The guided weapons: the missile that flies to its aim column, turns a right
 // angle and dives toward the aim row, and the Brexit pair flying diagonals.
 
-#include "ArmourGrid.h"
-#include "DrawnFrame.h"
-#include "FakePlatform.h"
 #include "Shot/Brexit.h"
 #include "Shot/Missile.h"
+#include "ShotTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class GuidedShotTest : public ::testing::Test {
-protected:
-    void SetUp() override { FakePlatform::reset(); }
-
-    static std::vector<DrawCall> drawn(Shot& shot) {
-        return drawnFrame([&shot] { shot.draw(nullptr); });
-    }
-
-    static bool strike(Shot& shot, ArmourGrid& grid) {
-        return shot.damageSolid(grid.solid(), grid.dimH(), grid.dimW(), grid.hitbox());
-    }
-};
-
-void updateTimes(Shot& shot, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        shot.update();
-    }
-}
+class GuidedShotTest : public ShotFixture {};
 
 // --- Missile ---
 

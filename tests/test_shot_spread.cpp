@@ -2,44 +2,16 @@
 // Photo shots aimed with a lead at a target point, and the Hecto charge that
 // burns its way through a ship up to six times.
 
-#include "ArmourGrid.h"
-#include "DrawnFrame.h"
-#include "FakePlatform.h"
 #include "Shot/Disper.h"
 #include "Shot/Hecto.h"
 #include "Shot/Photo.h"
+#include "ShotTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class SpreadShotTest : public ::testing::Test {
-protected:
-    void SetUp() override { FakePlatform::reset(); }
-
-    static std::vector<DrawCall> drawn(Shot& shot) {
-        return drawnFrame([&shot] { shot.draw(nullptr); });
-    }
-
-    static bool strike(Shot& shot, ArmourGrid& grid) {
-        return shot.damageSolid(grid.solid(), grid.dimH(), grid.dimW(), grid.hitbox());
-    }
-};
-
-void updateTimes(Shot& shot, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        shot.update();
-    }
-}
-
-// The impact cell is (2, 2) for a shot coming from the left along row 2.
-const Cells blastTarget = {
-    {255, 255, 255, 255, 255}, {255, 255, 255, 255, 255}, {0, 0, 255, 255, 255},
-    {255, 255, 255, 255, 255}, {255, 255, 255, 255, 255},
-};
-const std::vector<std::string> blastMap = {
-    "..F..", ".CSC.", "FSISF", ".CSC.", "..F..",
-};
+class SpreadShotTest : public ShotFixture {};
 
 // --- Disper ---
 

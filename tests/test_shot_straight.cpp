@@ -2,12 +2,10 @@
 // the whole column it strikes, Sniper pierces along its row with a power that
 // grows with its speed.
 
-#include "ArmourGrid.h"
-#include "DrawnFrame.h"
-#include "FakePlatform.h"
 #include "Shot/Cutter.h"
 #include "Shot/Gun.h"
 #include "Shot/Sniper.h"
+#include "ShotTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +14,7 @@
 
 namespace {
 
-class StraightShotTest : public ::testing::Test {
-protected:
-    void SetUp() override { FakePlatform::reset(); }
-
-    // The texts a shot draws in one frame.
-    static std::vector<DrawCall> drawn(Shot& shot) {
-        return drawnFrame([&shot] { shot.draw(nullptr); });
-    }
-
-    static bool strike(Shot& shot, ArmourGrid& grid) {
-        return shot.damageSolid(grid.solid(), grid.dimH(), grid.dimW(), grid.hitbox());
-    }
-};
-
-void updateTimes(Shot& shot, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        shot.update();
-    }
-}
+class StraightShotTest : public ShotFixture {};
 
 TEST_F(StraightShotTest, GunAndCutterFlyAlongTheirRowAtAFixedSpeed) {
     struct Case {
@@ -121,15 +101,6 @@ TEST_F(StraightShotTest, SniperTurnsMagentaAsItSpeedsUp) {
     EXPECT_EQ(calls[0].g, 0);
     EXPECT_EQ(calls[0].b, 255);
 }
-
-// The impact cell is (2, 2) for a shot coming from the left along row 2.
-const Cells blastTarget = {
-    {255, 255, 255, 255, 255}, {255, 255, 255, 255, 255}, {0, 0, 255, 255, 255},
-    {255, 255, 255, 255, 255}, {255, 255, 255, 255, 255},
-};
-const std::vector<std::string> blastMap = {
-    "..F..", ".CSC.", "FSISF", ".CSC.", "..F..",
-};
 
 TEST_F(StraightShotTest, GunBurstsOnTheFirstArmourOfItsRow) {
     ArmourGrid grid(blastTarget);

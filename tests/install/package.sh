@@ -17,41 +17,17 @@ repo=${2:?repository root}
 last_line="Programme terminé."
 index_problem="Problème de lecture d'un index."
 
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/korvath-package-XXXXXX")
-xvfb_pid=""
-game_pid=""
-
-cleanup() {
-    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
-        kill "$game_pid" 2>/dev/null
-        wait "$game_pid" 2>/dev/null
-    fi
-    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-    fi
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    for f in "$tmp/cpack.log" "$tmp/out.txt" "$tmp/err.txt" "$tmp/xvfb.log"; do
-        if [ -s "$f" ]; then
-            echo "--- $(basename "$f")"
-            tail -n 40 "$f"
-        fi
-    done
-    exit 1
-}
+. "$repo/tests/support/xserver.sh"
+open_scratch korvath-package
+logs=("$tmp/cpack.log" "$tmp/out.txt" "$tmp/err.txt" "$tmp/xvfb.log")
+log_lines=40
 
 ok() { echo "ok: $*"; }
 
 # The sanitizers' settings of the test run, for the programs started with a
-# clean environment. A sanitized build checks for leaks at exit; the X
-# library's own allocations that it never frees are not the game's.
-printf 'leak:libX11.so\n' >"$tmp/lsan.supp"
-sanitizer_env=("LSAN_OPTIONS=suppressions=$tmp/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}")
+# clean environment.
+suppress_x_leaks
+sanitizer_env=("LSAN_OPTIONS=$LSAN_OPTIONS")
 [ -n "${ASAN_OPTIONS:-}" ] && sanitizer_env+=("ASAN_OPTIONS=$ASAN_OPTIONS")
 [ -n "${UBSAN_OPTIONS:-}" ] && sanitizer_env+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
 
@@ -168,25 +144,7 @@ ok "through a link, XDG_DATA_HOME is used and a player's own Levels folder is ke
 
 # --- The launcher in a real window -----------------------------------------
 
-for tool in Xvfb xdotool xdpyinfo; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps installs it)"
-done
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=""
-for _ in $(seq 1 100); do
-    display=$(head -n 1 "$tmp/display" 2>/dev/null)
-    [ -n "$display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
-    sleep 0.1
-done
-[ -n "$display" ] || fail "Xvfb named no display"
-export DISPLAY=":$display"
-for _ in $(seq 1 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || fail "X server $DISPLAY does not answer"
+start_xserver
 
 home="$tmp/home"
 mkdir -p "$home"
@@ -198,36 +156,8 @@ play_and_quit() {
     (exec env -i PATH="$PATH" HOME="$home" DISPLAY="$DISPLAY" \
         "${sanitizer_env[@]}" "$usr/bin/korvath" >"$tmp/out.txt" 2>"$tmp/err.txt" </dev/null) &
     game_pid=$!
-    local window
-    window=$(timeout 20 xdotool search --sync --name '^Korvath$' 2>/dev/null | head -n 1)
-    if [ -z "$window" ]; then
-        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
-        fail "no window named Korvath within 20 s"
-    fi
-    status=""
-    for _ in 1 2 3 4 5; do
-        timeout 5 xdotool windowfocus --sync "$window" >/dev/null 2>&1 ||
-            xdotool windowfocus "$window" >/dev/null 2>&1
-        xdotool keydown Escape
-        sleep 0.2
-        xdotool keyup Escape
-        for _ in $(seq 1 40); do
-            kill -0 "$game_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        if ! kill -0 "$game_pid" 2>/dev/null; then
-            wait "$game_pid"
-            status=$?
-            break
-        fi
-    done
-    if [ -z "$status" ]; then
-        kill "$game_pid" 2>/dev/null
-        wait "$game_pid" 2>/dev/null
-        game_pid=""
-        fail "the game did not end within 20 s of Escape"
-    fi
-    game_pid=""
+    find_game_window
+    quit_with_escape "$window" "the game did not end within 20 s of Escape"
     [ "$status" -eq 0 ] || fail "exit status $status after Escape, expected 0"
     [ "$(tail -n 1 "$tmp/out.txt")" = "$last_line" ] || fail "last line is not \"$last_line\""
     if grep -qxF "$index_problem" "$tmp/out.txt"; then

@@ -9,13 +9,7 @@ const char* weaponName(int id) {
     return weapon != std::end(kWeapons) ? weapon->name : "?";
 }
 
-const LootRow* lootOf(const std::string& planet) {
-    const auto* loot = std::find_if(std::begin(kLoot), std::end(kLoot),
-                                    [&planet](const LootRow& row) { return planet == row.planet; });
-    return loot != std::end(kLoot) ? loot : nullptr;
-}
-
-std::string lootInWords(const LootRow& loot) {
+std::string lootInWords(const Loot& loot) {
     switch (loot.kind) {
     case LootKind::Weapon:
         return weaponName(static_cast<int>(loot.value));
@@ -29,14 +23,14 @@ std::string lootInWords(const LootRow& loot) {
 
 bool weaponCanBeEarned(int id) {
     return id == kStartingWeapon ||
-           std::any_of(std::begin(kLoot), std::end(kLoot), [id](const LootRow& row) {
+           std::any_of(std::begin(kLootTable), std::end(kLootTable), [id](const Loot& row) {
                return row.kind == LootKind::Weapon && static_cast<int>(row.value) == id;
            });
 }
 
 Uint32 highestLootCpu() {
     Uint32 highest = 0;
-    for (const LootRow& loot : kLoot) {
+    for (const Loot& loot : kLootTable) {
         if (loot.kind == LootKind::Cpu) {
             highest = std::max(highest, loot.value);
         }

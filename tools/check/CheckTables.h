@@ -2,51 +2,39 @@
 #define KORVATH_CHECK_CHECKTABLES_H
 
 // The game's rules that the data checker measures a data folder against, each
-// table kept here once: the weapon identifiers with their hangar names and
-// mount codes, the loot of each planet, and the limits of the window and of
-// the ship model.
+// table kept once: the weapon identifiers with their hangar names and the
+// limits of the window and of the ship model here; the loot of each planet
+// and the mount codes are the game's own tables.
+
+#include "LootTable.h"
+#include "MountCodes.h"
 
 #include <SDL.h>
 
 #include <cstddef>
 #include <string>
 
-// One weapon identifier: the name the hangar shows and the code that follows
-// '[' in a shape file to mount it (none for the debris piece, identifier 0).
+// One weapon identifier and the name the hangar shows; the code that mounts it
+// in a shape file is the game's own (mountCodeOf).
 struct WeaponRow {
     int id;
     const char* name;
-    char mountCode;
 };
 
 constexpr WeaponRow kWeapons[] = {
-    {0, "Part", '\0'},           {1, "Gun", '-'},
-    {2, "Cutter", '|'},          {3, "Disper", '<'},
-    {4, "ProtoSeeker", 'O'},     {5, "Missile Launcher", '>'},
-    {6, "Brexit Launcher", '{'}, {7, "Hecto Combustion", '~'},
-    {8, "Sniper Rifle", '='},
+    {0, "Part"},
+    {1, "Gun"},
+    {2, "Cutter"},
+    {3, "Disper"},
+    {4, "ProtoSeeker"},
+    {5, "Missile Launcher"},
+    {6, "Brexit Launcher"},
+    {7, "Hecto Combustion"},
+    {8, "Sniper Rifle"},
 };
 constexpr int kWeaponCount = sizeof(kWeapons) / sizeof(kWeapons[0]);
 // Identifier 0 is the debris piece, which no ship mounts.
 constexpr int kFirstMountedWeapon = 1;
-
-enum class LootKind { Weapon, Shield, Cpu };
-
-// What winning a planet's mission grants: a weapon identifier, the shield, or
-// a raise of the pilot's CPU capacity to value.
-struct LootRow {
-    const char* planet;
-    LootKind kind;
-    Uint32 value;
-};
-
-constexpr LootRow kLoot[] = {
-    {"Alderande", LootKind::Weapon, 3}, {"Faiz", LootKind::Weapon, 2},
-    {"Kratarite", LootKind::Weapon, 4}, {"DistantSite2016_UK", LootKind::Weapon, 6},
-    {"Telurande", LootKind::Weapon, 7}, {"Titan", LootKind::Shield, 0},
-    {"BlueMoon", LootKind::Cpu, 100},   {"KeplerSite429_M75", LootKind::Cpu, 200},
-    {"Genii", LootKind::Cpu, 300},
-};
 
 // Every new pilot owns the Gun from the start.
 constexpr int kStartingWeapon = 1;
@@ -73,10 +61,8 @@ constexpr std::size_t kSaveCounters = 2;
 
 // The hangar name of a weapon identifier; "?" outside the table.
 const char* weaponName(int id);
-// The planet's row of the loot table, or null for a planet without loot.
-const LootRow* lootOf(const std::string& planet);
 // The loot in words: "Disper", "the shield", "a CPU capacity of 300".
-std::string lootInWords(const LootRow& loot);
+std::string lootInWords(const Loot& loot);
 // True when a pilot can come to own the weapon identifier: every pilot has
 // it from the start, or some planet's loot unlocks it.
 bool weaponCanBeEarned(int id);

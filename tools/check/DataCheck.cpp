@@ -40,8 +40,8 @@ std::string weaponsInWords(const ShapeInfo& info) {
         if (n == 0) {
             continue;
         }
-        words += (words.empty() ? "" : ", ") + std::string(weapon.name) + " ([" + weapon.mountCode +
-                 ") x" + std::to_string(n);
+        words += (words.empty() ? "" : ", ") + std::string(weapon.name) + " ([" +
+                 mountCodeOf(weapon.id) + ") x" + std::to_string(n);
     }
     return words.empty() ? "none" : words;
 }
@@ -422,7 +422,7 @@ void DataCheck::checkLoot(const std::vector<Planet>& planets) {
     if (planets.empty()) {
         return;
     }
-    for (const LootRow& loot : kLoot) {
+    for (const Loot& loot : kLootTable) {
         if (inIndex.count(loot.planet) == 0) {
             m_report.warning(index, 0,
                              std::string("loot planet '") + loot.planet +

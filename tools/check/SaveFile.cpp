@@ -2,10 +2,10 @@
 
 #include "CheckTables.h"
 #include "Report.h"
+#include "SaveNumbers.h"
 
 #include <cctype>
 #include <fstream>
-#include <limits>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -36,24 +36,6 @@ std::vector<Token> tokensOf(const std::string& text) {
     return tokens;
 }
 
-bool parseUint32(const std::string& token, Uint32& out) {
-    if (token.empty()) {
-        return false;
-    }
-    unsigned long long v = 0;
-    for (char c : token) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-        v = v * 10 + static_cast<unsigned>(c - '0');
-        if (v > std::numeric_limits<Uint32>::max()) {
-            return false;
-        }
-    }
-    out = static_cast<Uint32>(v);
-    return true;
-}
-
 // The name of the k-th value of a save file (0-based), in a message.
 std::string valueName(std::size_t k) {
     if (k == 0) {
@@ -80,12 +62,7 @@ bool readValue(std::size_t k, const std::string& token, SaveProfile& profile) {
     if (k < kSaveCounters) {
         return parseUint32(token, k == 0 ? profile.cpuLoad : profile.winNumber);
     }
-    Uint32 flag = 0;
-    if (!parseUint32(token, flag) || flag > 1) {
-        return false;
-    }
-    profile.flags[k - kSaveCounters] = flag == 1;
-    return true;
+    return parseFlag(token, profile.flags[k - kSaveCounters]);
 }
 
 } // namespace

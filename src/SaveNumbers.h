@@ -1,0 +1,18 @@
+#ifndef KORVATH_SAVENUMBERS_H
+#define KORVATH_SAVENUMBERS_H
+
+// The values of a pilot's save file as the game reads them: unsigned 32-bit
+// decimals of digits only (leading zeros allowed) and flags of 0 or 1. The
+// data checker reads saves with the same two functions, so it accepts exactly
+// what the game accepts.
+
+#include <SDL.h>
+
+#include <string>
+
+// False, with out unchanged, for anything but such a decimal.
+bool parseUint32(const std::string& token, Uint32& out);
+// False, with out unchanged, for anything but "0" or "1" (leading zeros allowed).
+bool parseFlag(const std::string& token, bool& out);
+
+#endif

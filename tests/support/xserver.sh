@@ -1,0 +1,137 @@
+# shellcheck shell=bash
+# The game in a real window on a private X server, for the tests and scripts
+# that run it so: a scratch folder cleaned up at exit, the X server, the
+# game's window, and the game quit with Escape. Sourced (it runs nothing by
+# itself); safe under set -e and set -u.
+#
+# The caller sets $logs (files shown when a check fails; $log_lines, when set,
+# shows only their last lines), starts the game in the background and puts
+# its process id in $game_pid.
+
+# Makes the scratch folder $tmp, named after $1, and removes it at exit
+# together with the game and the X server if they still run.
+open_scratch() {
+    tmp=$(mktemp -d "${TMPDIR:-/tmp}/$1-XXXXXX")
+    xvfb_pid=""
+    game_pid=""
+    logs=()
+    log_lines=""
+    trap close_scratch EXIT
+}
+
+close_scratch() {
+    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
+        kill -KILL "$game_pid" 2>/dev/null || true
+        wait "$game_pid" 2>/dev/null || true
+    fi
+    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$tmp"
+}
+
+# Says what failed, shows the files of $logs that are not empty, and ends.
+fail() {
+    echo "FAIL: $*"
+    local f
+    for f in "${logs[@]}"; do
+        if [ -s "$f" ]; then
+            echo "--- $(basename "$f")"
+            if [ -n "$log_lines" ]; then
+                tail -n "$log_lines" "$f"
+            else
+                cat "$f"
+            fi
+        fi
+    done
+    exit 1
+}
+
+# A sanitized build of the game checks for leaks at exit; the X library's own
+# allocations that it never frees are not the game's.
+suppress_x_leaks() {
+    printf 'leak:libX11.so\n' >"$tmp/lsan.supp"
+    export LSAN_OPTIONS="suppressions=$tmp/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+}
+
+# A private X server on a display nobody uses; it names the display itself,
+# which is exported as $DISPLAY once the server answers. $1 is the screen
+# (default 1280x800x24).
+start_xserver() {
+    local screen=${1:-1280x800x24} tool
+    for tool in Xvfb xdotool xdpyinfo; do
+        command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps installs it)"
+    done
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local display=""
+    for _ in $(seq 1 100); do
+        display=$(head -n 1 "$tmp/display" 2>/dev/null) || true
+        [ -n "$display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
+        sleep 0.1
+    done
+    [ -n "$display" ] || fail "Xvfb named no display"
+    export DISPLAY=":$display"
+    for _ in $(seq 1 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    xdpyinfo >/dev/null 2>&1 || fail "X server $DISPLAY does not answer"
+}
+
+# Waits up to 20 s for the game's window; its id in $window.
+find_game_window() {
+    window=""
+    for _ in $(seq 1 100); do
+        window=$(xdotool search --name '^Korvath$' 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && break
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
+        sleep 0.2
+    done
+    [ -n "$window" ] || fail "no window named Korvath within 20 s"
+}
+
+# Gives the keyboard to window $1; keys go to the focused window.
+focus_window() {
+    timeout 5 xdotool windowfocus --sync "$1" >/dev/null 2>&1 ||
+        xdotool windowfocus "$1" >/dev/null 2>&1
+}
+
+# Holds key $1 for a moment, long enough for several frames to see it.
+tap() {
+    xdotool keydown "$1"
+    sleep 0.3
+    xdotool keyup "$1"
+}
+
+# Waits up to $2 seconds for process $1 to end; its exit status in $status.
+wait_for_exit() {
+    local pid=$1 seconds=$2
+    local tenths=$((seconds * 10))
+    for _ in $(seq 1 "$tenths"); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        return 1
+    fi
+    status=0
+    wait "$pid" || status=$?
+    return 0
+}
+
+# Ends the game in window $1 with Escape, sent again every few seconds in case
+# the window was not yet taking keys; its exit status in $status. Fails the
+# caller with $2 when the game has not ended within 20 s.
+quit_with_escape() {
+    status=""
+    for _ in 1 2 3 4 5; do
+        focus_window "$1" || true
+        tap Escape
+        wait_for_exit "$game_pid" 4 && break
+    done
+    [ -n "$status" ] || fail "$2"
+    game_pid=""
+}
