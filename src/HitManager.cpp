@@ -73,6 +73,9 @@ constexpr int weaponCount = sizeof(weaponTable) / sizeof(weaponTable[0]);
 // Reload time reported for an identifier outside the table.
 constexpr unsigned int unknownDecay = 16;
 
+// How many shots ahead of the one in hand a walk of the list fetches.
+constexpr std::size_t prefetchDistance = 8;
+
 // Where aimed shots go before the first targets arrive: far left of the
 // window, as when no enemy is alive.
 constexpr SDL_Rect noTarget = {-10000, 0, 0, 0};
@@ -85,22 +88,59 @@ void deleteAll(std::deque<Shot*>& shots) {
     }
 }
 
+// A shot of the other side inside the hit box meets the shield: its shield
+// damage, once.
+Sint32 absorbed(Shot* shot, bool isAlly, const SDL_Rect& hitbox) {
+    return (shot->getIsAlly() != isAlly && shot->isIn(hitbox)) ? shot->takeDegat() : 0;
+}
+
+// A shot of the other side inside the hit box meets the armour; true when it
+// found armour on its path and struck it.
+bool strikes(Shot* shot, bool isAlly, Uint8** solid, Uint16 dimH, Uint16 dimW,
+             const SDL_Rect& hitbox) {
+    return shot->getIsAlly() != isAlly && shot->isIn(hitbox) &&
+           shot->damageSolid(solid, dimH, dimW, hitbox);
+}
+
 } // namespace
 
 HitManager::HitManager()
-    : m_window{0, 0, 1280, 720}, m_nearPt(noTarget), m_nearAxe(noTarget), m_nearAlly(noTarget) {}
+    : m_window{0, 0, 1280, 720}, m_nearPt(noTarget), m_nearAxe(noTarget), m_nearAlly(noTarget),
+      m_index(m_window), m_indexed(0), m_front(nullptr) {}
 
 HitManager::~HitManager() {
     deleteAll(m_shots);
 }
 
 void HitManager::draw(SDL_Surface* screen) {
-    for (Shot* shot : m_shots) {
-        shot->draw(screen);
+    std::size_t tail = 0;
+    if (indexHolds()) {
+        tail = m_indexed;
+        // The shots dead at the last update stay dead and draw nothing.
+        const std::size_t alive = m_aliveAtUpdate.size();
+        for (std::size_t i = 0; i < alive; ++i) {
+            if (i + prefetchDistance < alive) {
+                __builtin_prefetch(m_aliveAtUpdate[i + prefetchDistance]);
+            }
+            Shot* shot = m_aliveAtUpdate[i];
+            if (shot->getExist()) {
+                shot->draw(screen);
+            }
+        }
+    }
+    for (std::size_t i = tail; i < m_shots.size(); ++i) {
+        m_shots[i]->draw(screen);
     }
 }
 
 void HitManager::addShot(Shot* tir) {
+    if (m_shots.empty()) {
+        // The places are counted afresh from the front.
+        forgetIndex();
+        m_front = tir;
+    }
+    m_index.addAppended(tir->getIsAlly(), tir->getX(), tir->getY(),
+                        static_cast<Uint32>(m_shots.size()));
     m_shots.push_back(tir);
 }
 
@@ -124,10 +164,10 @@ void HitManager::triggerWeapon(int weapId, Sint16 x, Sint16 y, bool ally) {
 }
 
 Sint32 HitManager::absorb(bool isAlly, Uint16 /*dimH*/, Uint16 /*dimW*/, const SDL_Rect& hitbox) {
-    return std::accumulate(m_shots.begin(), m_shots.end(), Sint32{0},
-                           [isAlly, &hitbox](Sint32 total, Shot* shot) {
-                               const bool meets = shot->getIsAlly() != isAlly && shot->isIn(hitbox);
-                               return meets ? total + shot->takeDegat() : total;
+    const std::vector<Uint32>& near = shotsNear(isAlly, hitbox);
+    return std::accumulate(near.begin(), near.end(), Sint32{0},
+                           [this, isAlly, &hitbox](Sint32 total, Uint32 place) {
+                               return total + absorbed(m_shots[place], isAlly, hitbox);
                            });
 }
 
@@ -135,29 +175,86 @@ bool HitManager::colide(bool isAlly, Uint8** solid, Uint16 dimH, Uint16 dimW,
                         const SDL_Rect& hitbox) {
     // Only the oldest shot that finds armour strikes this frame; the others
     // inside the box are asked again on the next one.
-    return std::any_of(m_shots.begin(), m_shots.end(), [&](Shot* shot) {
-        return shot->getIsAlly() != isAlly && shot->isIn(hitbox) &&
-               shot->damageSolid(solid, dimH, dimW, hitbox);
+    const std::vector<Uint32>& near = shotsNear(isAlly, hitbox);
+    return std::any_of(near.begin(), near.end(), [&](Uint32 place) {
+        return strikes(m_shots[place], isAlly, solid, dimH, dimW, hitbox);
     });
 }
 
 void HitManager::update() {
-    // Shots are removed only from the front, so the list drains in the order
-    // the shots were made.
+    dropSpentFront();
+    moveAndIndex();
+}
+
+// Shots are removed only from the front, so the list drains in the order the
+// shots were made.
+void HitManager::dropSpentFront() {
     while (!m_shots.empty() && !m_shots.front()->isIn(m_window)) {
         delete m_shots.front();
         m_shots.pop_front();
     }
+}
+
+// Every shot moves, dead ones too; those that left the window die. The live
+// ones are indexed where they now stand, until the next update.
+void HitManager::moveAndIndex() {
+    m_index.clear();
+    m_aliveAtUpdate.clear();
+    // The shots lie all over the heap: the next few are fetched while one
+    // moves.
+    auto ahead = m_shots.begin();
+    for (std::size_t i = 0; i < prefetchDistance && ahead != m_shots.end(); ++i) {
+        ++ahead;
+    }
+    Uint32 place = 0;
     for (Shot* shot : m_shots) {
+        if (ahead != m_shots.end()) {
+            __builtin_prefetch(*ahead);
+            ++ahead;
+        }
         shot->update();
-        if (!shot->isIn(m_window)) {
+        if (shot->isIn(m_window)) {
+            m_index.add(shot->getIsAlly(), shot->getX(), shot->getY(), place);
+            m_aliveAtUpdate.push_back(shot);
+        } else {
             shot->setExist(false);
         }
+        ++place;
     }
+    m_index.finish();
+    m_indexed = m_shots.size();
+    m_front = m_shots.empty() ? nullptr : m_shots.front();
 }
 
 void HitManager::clean() {
     deleteAll(m_shots);
+    forgetIndex();
+}
+
+bool HitManager::indexHolds() const {
+    return m_shots.size() == m_indexed + m_index.appended() &&
+           (m_shots.empty() || m_shots.front() == m_front);
+}
+
+void HitManager::forgetIndex() {
+    m_index.clear();
+    m_aliveAtUpdate.clear();
+    m_indexed = 0;
+    m_front = nullptr;
+}
+
+// The shots the index finds near the hit box, in list order; or, when it
+// does not hold, the whole list.
+const std::vector<Uint32>& HitManager::shotsNear(bool isAlly, const SDL_Rect& hitbox) {
+    m_near.clear();
+    if (indexHolds()) {
+        m_index.collect(!isAlly, hitbox, m_near);
+        return m_near;
+    }
+    for (std::size_t i = 0; i < m_shots.size(); ++i) {
+        m_near.push_back(static_cast<Uint32>(i));
+    }
+    return m_near;
 }
 
 unsigned int HitManager::getDecay(unsigned int weapId) {

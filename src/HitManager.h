@@ -5,11 +5,16 @@
 // of broken ships included. Ships fire through it and ask it, once a frame,
 // what struck their shield (absorb) or their armour (colide); the mission loop
 // moves, culls and draws the shots through it and tells it where the guided
-// weapons aim.
+// weapons aim. The queries look only at the shots near the hit box, through
+// an index of where the live shots stood after the last move.
+
+#include "ShotIndex.h"
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <deque>
+#include <vector>
 
 class Shot;
 
@@ -18,7 +23,7 @@ public:
     HitManager();
     virtual ~HitManager();
 
-    // Draws every shot in creation order.
+    // Draws every shot in creation order (dead shots draw nothing).
     virtual void draw(SDL_Surface* screen);
     // Appends a shot at the back of the list and takes ownership of it.
     virtual void addShot(Shot* tir);
@@ -57,6 +62,31 @@ protected:
     SDL_Rect m_nearPt;
     SDL_Rect m_nearAxe;
     SDL_Rect m_nearAlly;
+
+private:
+    // Steps of update.
+    void dropSpentFront();
+    void moveAndIndex();
+    // Whether the index accounts for every place of the list: false when the
+    // list was changed behind the hit manager's back, which the queries and
+    // the drawing then walk whole.
+    bool indexHolds() const;
+    void forgetIndex();
+    // The places, in list order, of every shot of the other side that may be
+    // inside the hit box.
+    const std::vector<Uint32>& shotsNear(bool isAlly, const SDL_Rect& hitbox);
+
+    // Where the shots are, by side: the live ones as at the last update, by
+    // bucket, and those added since.
+    ShotIndex m_index;
+    // How many places of the list the last update covered, and the front shot
+    // when the places were counted.
+    std::size_t m_indexed;
+    const Shot* m_front;
+    // The shots alive at the last update, in list order: the others draw nothing.
+    std::vector<Shot*> m_aliveAtUpdate;
+    // The answer of shotsNear, kept to spare an allocation per query.
+    std::vector<Uint32> m_near;
 };
 
 #endif

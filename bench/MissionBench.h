@@ -1,0 +1,38 @@
+#ifndef KORVATH_BENCH_MISSIONBENCH_H
+#define KORVATH_BENCH_MISSIONBENCH_H
+
+// Measures the real mission frame of one scenario: the game's own hangar and
+// Game::rush on the scenario's files, Space held so that every ship fires,
+// the frames timed at the flips after a warm-up, and side by side the drawing
+// floor of the same frames (the very characters of a frame drawn alone).
+
+#include "Scenario.h"
+
+struct MissionPlan {
+    // Frames before the measurement, while the shots build up.
+    unsigned warmUp = 100;
+    // Frames measured after it, timed and recorded in turn.
+    unsigned measured = 160;
+    // How many times the characters of a recorded frame are drawn alone.
+    unsigned floorRepeats = 2;
+};
+
+struct MissionResult {
+    bool ok = false;
+    // Medians, in milliseconds: of the timed frames, of the floors, and of
+    // the timed frames less the floors beside them.
+    double frameMs = 0;
+    double floorMs = 0;
+    double simMs = 0;
+    double drawsPerFrame = 0;
+    // Shots drawn in the recorded frames, on average.
+    double liveShots = 0;
+    // First recorded frame that misses the player's ship (its laser beam no
+    // longer drawn); 0 if none does.
+    unsigned playerLostAt = 0;
+    long peakKiB = 0;
+};
+
+MissionResult runMission(const Scenario& scenario, const MissionPlan& plan);
+
+#endif
