@@ -105,10 +105,9 @@ void ShotIndex::collect(bool ally, const SDL_Rect& box, std::vector<Uint32>& pla
     const int lastColumn = column(right - 1);
     for (int r = row(top + 1); r <= row(bottom - 1); ++r) {
         // The buckets of one row of the box lie side by side in the list.
-        const Uint32 begin =
-            side.bucketStart[static_cast<std::size_t>(r * m_columns + firstColumn)];
-        const Uint32 end =
-            side.bucketStart[static_cast<std::size_t>(r * m_columns + lastColumn) + 1];
+        const std::size_t rowStart = static_cast<std::size_t>(r) * m_columns;
+        const Uint32 begin = side.bucketStart[rowStart + static_cast<std::size_t>(firstColumn)];
+        const Uint32 end = side.bucketStart[rowStart + static_cast<std::size_t>(lastColumn) + 1];
         for (Uint32 i = begin; i < end; ++i) {
             if (inside(side.sorted[i])) {
                 places.push_back(side.sorted[i].place);
