@@ -1,4 +1,4 @@
-// Bad data in the files the game reads gives the designed behaviour or one
+// Bad data in the files the game reads is read as the game always reads it, or gives one
 // clear line on standard output: never a crash, a hang, memory without bound,
 // or a file written anywhere but in Saves/. Each case is a small data folder
 // (tests/data/bad/ holds those that are best seen as files), played through
