@@ -4,6 +4,7 @@
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
+#include "Shot/Gun.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -443,6 +444,16 @@ TEST_F(MissionTest, NoShotOrEnemyOfTheLastMissionSurvivesIntoTheNext) {
     EXPECT_FALSE(hasText(first, "#")); // the scout of Alpha
     EXPECT_TRUE(hasText(first, "Vague numero 0"));
     EXPECT_TRUE(hasText(first, "Void"));
+}
+
+TEST_F(MissionTest, AShotLeftInTheHitManagerBeforeAMissionIsClearedAtItsStart) {
+    Game& game = hangarLoads(kSparrow);
+    // A live enemy shot in the middle of the window, as if left over.
+    game.getHiter().addShot(new Gun(640, 200, false));
+    FrameLog log;
+    FakePlatform::keyPress(kFirst + 1, SDLK_ESCAPE);
+    game.rush("Void");
+    EXPECT_TRUE(shotKinds(log.frame(kFirst)).empty());
 }
 
 } // namespace
