@@ -84,10 +84,15 @@ constexpr Uint32 kSleepSpan = 11;
 constexpr Uint32 kSleepStep = 2;
 
 // Waits out the rest of a mission frame begun at lastFresh; returns the
-// time at which the next frame begins.
+// time at which the next frame begins. Each turn reads the clock once, and
+// that one reading decides both whether to go on and whether to sleep.
 Uint32 waitForNextFrame(Uint32 lastFresh) {
-    while (static_cast<Uint32>(SDL_GetTicks() - lastFresh) <= kFrameSpan) {
-        if (static_cast<Uint32>(SDL_GetTicks() - lastFresh) <= kSleepSpan) {
+    for (;;) {
+        const Uint32 elapsed = SDL_GetTicks() - lastFresh;
+        if (elapsed > kFrameSpan) {
+            break;
+        }
+        if (elapsed <= kSleepSpan) {
             SDL_Delay(kSleepStep);
         }
     }

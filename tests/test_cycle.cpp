@@ -52,6 +52,7 @@ struct RunRecord {
     unsigned frames = 0;
     unsigned missionFrames = 0;
     std::vector<std::string> wavesInOrder; // each wave number once, as first shown
+    std::vector<std::string> planetsShown; // each planet name once, as first shown
     bool completeSeen = false;
     bool gameOverSeen = false;
     std::vector<DrawCall> reopenedHangar; // the first hangar frame after the mission
@@ -128,6 +129,12 @@ protected:
             const std::string wave = waveShown(calls);
             if (record.wavesInOrder.empty() || record.wavesInOrder.back() != wave) {
                 record.wavesInOrder.push_back(wave);
+            }
+            for (const DrawCall& c : calls) {
+                if (c.x == 12 && c.y == 20 &&
+                    (record.planetsShown.empty() || record.planetsShown.back() != c.text)) {
+                    record.planetsShown.push_back(c.text);
+                }
             }
             const bool complete = hasText(calls, "Mission accomplie !");
             const bool gameOver = hasText(calls, "GAME OVER");
@@ -235,6 +242,18 @@ TEST_F(CycleTest, ClosingTheWindowOnceWonStillRecordsTheVictoryAndEndsTheGame) {
     // The hangar that follows ends in its first frame.
     ASSERT_FALSE(run.reopenedHangar.empty());
     EXPECT_EQ(run.hangarVisits, 2u);
+}
+
+TEST_F(CycleTest, AOneCharacterHeaderFliesAMissionOnAnEmptyPlanetName) {
+    // ">" alone: no separator and no name. The mission still runs, on a
+    // planet without waves, so it is complete at once and counts when won.
+    writeIndex("Levels", {">", "Nowhere at all."});
+    const RunRecord run = play(0, Leave::EscapeWhenComplete);
+    EXPECT_TRUE(run.completeSeen);
+    EXPECT_EQ(run.wavesInOrder, std::vector<std::string>{"0"});
+    EXPECT_EQ(run.planetsShown, std::vector<std::string>{""});
+    EXPECT_EQ(saveLines("Ace"), save(100, 1, "11000000"));
+    EXPECT_TRUE(hasText(run.reopenedHangar, ">"));
 }
 
 TEST_F(CycleTest, QuittingFromTheHangarStartsNoMissionAndSavesNothing) {

@@ -4,9 +4,8 @@
 #include <iostream>
 
 Input::Input()
-    : m_evenements(), m_touchesHeld(), m_boutonsSourisHeld(), m_x(0), m_y(0), m_xRel(0),
-      m_yRel(0), m_terminer(false), m_relativeMouse(false), m_windowHalfHeight(0),
-      m_windowHalfWidth(0) {
+    : m_evenements(), m_touchesHeld(), m_boutonsSourisHeld(), m_x(0), m_y(0), m_xRel(0), m_yRel(0),
+      m_terminer(false), m_relativeMouse(false), m_windowHalfHeight(0), m_windowHalfWidth(0) {
     std::cout << "Il y a " << SDLK_LAST << " touches sur le clavier." << std::endl;
 }
 
@@ -21,7 +20,8 @@ void Input::beginPoll() {
 
 void Input::endPoll() {
     if (m_relativeMouse) {
-        SDL_WarpMouse(static_cast<Uint16>(m_windowHalfWidth), static_cast<Uint16>(m_windowHalfHeight));
+        SDL_WarpMouse(static_cast<Uint16>(m_windowHalfWidth),
+                      static_cast<Uint16>(m_windowHalfHeight));
     }
 }
 
@@ -82,17 +82,25 @@ void Input::updateEvenements() {
     endPoll();
 }
 
-bool Input::terminer() const { return m_terminer; }
+bool Input::terminer() const {
+    return m_terminer;
+}
 
-void Input::afficherPointeur(bool reponse) const { SDL_ShowCursor(reponse ? SDL_ENABLE : SDL_DISABLE); }
+void Input::afficherPointeur(bool reponse) const {
+    SDL_ShowCursor(reponse ? SDL_ENABLE : SDL_DISABLE);
+}
 
-void Input::capturerPointeur(bool reponse) { m_relativeMouse = reponse; }
+void Input::capturerPointeur(bool reponse) {
+    m_relativeMouse = reponse;
+}
 
 bool Input::getToucheHeld(int touche) const {
     return touche >= 0 && touche < SDLK_LAST && m_touchesHeld[touche];
 }
 
-bool Input::getBoutonSourisHeld(Uint8 bouton) const { return bouton < 8 && m_boutonsSourisHeld[bouton]; }
+bool Input::getBoutonSourisHeld(Uint8 bouton) const {
+    return bouton < 8 && m_boutonsSourisHeld[bouton];
+}
 
 bool Input::getToucheInstant(int touche) const {
     return std::find(m_touchesInstant.begin(), m_touchesInstant.end(), touche) !=
@@ -104,12 +112,22 @@ bool Input::getBoutonSourisInstant(Uint8 bouton) const {
            m_boutonsSourisInstant.end();
 }
 
-bool Input::mouvementSouris() const { return m_xRel != 0 || m_yRel != 0; }
+bool Input::mouvementSouris() const {
+    return m_xRel != 0 || m_yRel != 0;
+}
 
-int Input::getX() const { return m_x; }
-int Input::getY() const { return m_y; }
-int Input::getXRel() const { return m_xRel; }
-int Input::getYRel() const { return m_yRel; }
+int Input::getX() const {
+    return m_x;
+}
+int Input::getY() const {
+    return m_y;
+}
+int Input::getXRel() const {
+    return m_xRel;
+}
+int Input::getYRel() const {
+    return m_yRel;
+}
 
 void Input::placerPtr(SDL_Surface* activWindow) {
     if (activWindow == nullptr) {
@@ -119,5 +137,9 @@ void Input::placerPtr(SDL_Surface* activWindow) {
     m_windowHalfHeight = activWindow->h / 2;
 }
 
-int Input::getWinHalfH() const { return m_windowHalfHeight; }
-int Input::getWinHalfW() const { return m_windowHalfWidth; }
+int Input::getWinHalfH() const {
+    return m_windowHalfHeight;
+}
+int Input::getWinHalfW() const {
+    return m_windowHalfWidth;
+}
