@@ -106,7 +106,7 @@ bool strikes(Shot* shot, bool isAlly, Uint8** solid, Uint16 dimH, Uint16 dimW,
 
 HitManager::HitManager()
     : m_window{0, 0, 1280, 720}, m_nearPt(noTarget), m_nearAxe(noTarget), m_nearAlly(noTarget),
-      m_index(m_window), m_indexed(0), m_front(nullptr) {}
+      m_index(m_window), m_indexed(0), m_front(nullptr), m_movesAtIndex(Shot::movesMade()) {}
 
 HitManager::~HitManager() {
     deleteAll(m_shots);
@@ -224,6 +224,7 @@ void HitManager::moveAndIndex() {
     m_index.finish();
     m_indexed = m_shots.size();
     m_front = m_shots.empty() ? nullptr : m_shots.front();
+    m_movesAtIndex = Shot::movesMade();
 }
 
 void HitManager::clean() {
@@ -233,7 +234,7 @@ void HitManager::clean() {
 
 bool HitManager::indexHolds() const {
     return m_shots.size() == m_indexed + m_index.appended() &&
-           (m_shots.empty() || m_shots.front() == m_front);
+           (m_shots.empty() || m_shots.front() == m_front) && Shot::movesMade() == m_movesAtIndex;
 }
 
 void HitManager::forgetIndex() {
@@ -241,6 +242,7 @@ void HitManager::forgetIndex() {
     m_aliveAtUpdate.clear();
     m_indexed = 0;
     m_front = nullptr;
+    m_movesAtIndex = Shot::movesMade();
 }
 
 // The shots the index finds near the hit box, in list order; or, when it

@@ -67,9 +67,9 @@ private:
     // Steps of update.
     void dropSpentFront();
     void moveAndIndex();
-    // Whether the index accounts for every place of the list: false when the
-    // list was changed behind the hit manager's back, which the queries and
-    // the drawing then walk whole.
+    // Whether the index accounts for every place of the list and where its
+    // shots stand: false when the list was changed, or a shot moved, behind
+    // the hit manager's back; the queries and the drawing then walk it whole.
     bool indexHolds() const;
     void forgetIndex();
     // The places, in list order, of every shot of the other side that may be
@@ -83,6 +83,9 @@ private:
     // when the places were counted.
     std::size_t m_indexed;
     const Shot* m_front;
+    // How many moves shots had made when the places were counted: a shot
+    // moved since (by a hand other than update's) may stand anywhere.
+    Uint32 m_movesAtIndex;
     // The shots alive at the last update, in list order: the others draw nothing.
     std::vector<Shot*> m_aliveAtUpdate;
     // The answer of shotsNear, kept to spare an allocation per query.

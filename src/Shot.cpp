@@ -17,6 +17,8 @@ bool cellIndex(Sint16 pos, Sint16 origin, Uint16 dim, Uint16& index) {
 
 } // namespace
 
+Uint32 Shot::s_movesMade = 0;
+
 Shot::Shot(Sint32 degat, Sint16 x, Sint16 y, bool ally)
     : m_x(x), m_y(y), m_degat(degat), m_ally(ally), m_exist(true) {}
 
@@ -47,7 +49,25 @@ bool Shot::getExist() {
 }
 
 void Shot::setExist(bool exist) {
+    // A shot brought back to life may stand where no hit manager looks for it.
+    if (exist && !m_exist) {
+        ++s_movesMade;
+    }
     m_exist = exist;
+}
+
+Uint32 Shot::movesMade() {
+    return s_movesMade;
+}
+
+void Shot::moveBy(int dx, int dy) {
+    moveTo(static_cast<Sint16>(m_x + dx), static_cast<Sint16>(m_y + dy));
+}
+
+void Shot::moveTo(Sint16 x, Sint16 y) {
+    m_x = x;
+    m_y = y;
+    ++s_movesMade;
 }
 
 bool Shot::damageBloc(Uint8** solid, Uint16 dimH, Uint16 dimW, Uint16 y, Uint16 x, Uint8 bam) {

@@ -31,6 +31,10 @@ public:
     Sint16 getX() const { return m_x; }
     Sint16 getY() const { return m_y; }
     Sint32 getDegat() const { return m_degat; }
+    // How many times shots have moved (or come back to life) so far, all
+    // shots together. A hit manager that remembers where its live shots stood
+    // knows by it whether one of them may have changed since.
+    static Uint32 movesMade();
 
     // Lowers one cell's armour by bam (not below 0); false when the cell lies
     // outside the grid or has no armour left.
@@ -61,6 +65,9 @@ protected:
     // Draws the shot's text centred on its position (top-left 4 pixels up and
     // left), opaque, while the shot is alive.
     void drawCentred(SDL_Surface* screen, const char* text, Uint8 r, Uint8 g, Uint8 b) const;
+    // Every change of position goes through these two, wrapping at 16 bits.
+    void moveBy(int dx, int dy);
+    void moveTo(Sint16 x, Sint16 y);
     // Horizontal direction of flight: -1 for the player's side, +1 for the enemy's.
     int flightDirection() const { return m_ally ? -1 : 1; }
 
@@ -69,6 +76,9 @@ protected:
     Sint32 m_degat;
     bool m_ally;
     bool m_exist;
+
+private:
+    static Uint32 s_movesMade;
 };
 
 #endif

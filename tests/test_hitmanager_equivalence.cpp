@@ -9,6 +9,7 @@
 #include "HitManager.h"
 #include "Shot.h"
 #include "Shot/Gun.h"
+#include "Shot/Missile.h"
 #include "Shot/Part.h"
 
 #include <gtest/gtest.h>
@@ -388,6 +389,88 @@ TEST_F(HitManagerEquivalenceTest, AfterCleaningNoShotOfTheOldIndexIsAsked) {
     EXPECT_TRUE(drawsOf(hits).empty());
     hits.addShot(new Part(604, 304, 0, 0, 200, '#', false));
     EXPECT_TRUE(hits.colide(true, grid.solid(), grid.dimH(), grid.dimW(), grid.hitbox()));
+}
+
+// Shots move only in the hit manager's update in play, but nothing stops a
+// shot in the list from being moved by another hand: the queries must still
+// find it where it now stands, as the walk over the list does.
+TEST_F(HitManagerEquivalenceTest, AShotMovedByHandIsFoundWhereItNowStands) {
+    struct Case {
+        const char* what;
+        bool updateFirst;
+    };
+    const Case cases[] = {
+        {"a shot fired since the last update", false},
+        {"a shot indexed at the last update", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HitManager indexed;
+        WalkingHitManager walking;
+        Gun* seen = new Gun(100, 100, false);
+        Gun* walked = new Gun(100, 100, false);
+        indexed.addShot(seen);
+        walking.addShot(walked);
+        if (c.updateFirst) {
+            indexed.update();
+            walking.update();
+        }
+        // Five frames of flight that the hit managers never saw: 90 pixels on.
+        for (int i = 0; i < 5; ++i) {
+            seen->update();
+            walked->update();
+        }
+        const SDL_Rect box{static_cast<Sint16>(seen->getX() - 10), 90, 40, 40};
+        ASSERT_EQ(walking.absorb(true, 5, 5, box), 1095);
+        EXPECT_EQ(indexed.absorb(true, 5, 5, box), 1095);
+        EXPECT_FALSE(seen->getExist());
+    }
+}
+
+TEST_F(HitManagerEquivalenceTest, AShotBroughtBackToLifeByHandIsFoundAgain) {
+    HitManager indexed;
+    WalkingHitManager walking;
+    Gun* seen = new Gun(100, 100, false);
+    Gun* walked = new Gun(100, 100, false);
+    // An older live shot keeps the dead one in the list.
+    indexed.addShot(new Gun(300, 300, false));
+    walking.addShot(new Gun(300, 300, false));
+    indexed.addShot(seen);
+    walking.addShot(walked);
+    seen->setExist(false);
+    walked->setExist(false);
+    // The walking twin moves first: every move of any shot tells a hit
+    // manager to walk its list, so the indexed one must be the last to move.
+    walking.update();
+    indexed.update();
+    seen->setExist(true);
+    walked->setExist(true);
+    // It is drawn again, and a shield finds it.
+    const std::vector<Draw> indexedDraws = drawsOf(indexed);
+    ASSERT_EQ(drawsOf(walking).size(), 2u);
+    EXPECT_EQ(indexedDraws, drawsOf(walking));
+    const SDL_Rect box{static_cast<Sint16>(seen->getX() - 10), 90, 40, 40};
+    ASSERT_EQ(walking.absorb(true, 5, 5, box), 1095);
+    EXPECT_EQ(indexed.absorb(true, 5, 5, box), 1095);
+}
+
+TEST_F(HitManagerEquivalenceTest, AMissileTurnedByHandStrikesFromItsNewColumn) {
+    // An enemy missile at x 100 aimed at column x 612 of a ship 3 cells wide:
+    //
+    //   x 600   x 624
+    //    ###
+    //    ###
+    ArmourGrid grid(wholeShip(), 600, 300);
+    HitManager hits;
+    Missile* missile = new Missile(100, 290, 612, 320, false);
+    hits.addShot(missile);
+    hits.update();
+    missile->turn();
+    missile->update(); // down to y 312, inside the ship's box
+    ASSERT_EQ(missile->getX(), 612);
+    EXPECT_TRUE(hits.colide(true, grid.solid(), grid.dimH(), grid.dimW(), grid.hitbox()));
+    EXPECT_EQ(grid.at(0, 1), 0) << "entered from the top of its column";
+    EXPECT_FALSE(missile->getExist());
 }
 
 } // namespace

@@ -16,8 +16,7 @@ Brexit::Brexit(Sint16 x, Sint16 y, bool up, bool ally)
 Brexit::~Brexit() = default;
 
 void Brexit::update() {
-    m_x = static_cast<Sint16>(m_x + m_vx);
-    m_y = static_cast<Sint16>(m_y + m_vy);
+    moveBy(m_vx, m_vy);
 }
 
 void Brexit::draw(SDL_Surface* screen) {

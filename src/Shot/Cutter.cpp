@@ -14,7 +14,7 @@ Cutter::Cutter(Sint16 x, Sint16 y, bool ally)
 Cutter::~Cutter() = default;
 
 void Cutter::update() {
-    m_x = static_cast<Sint16>(m_x + m_velocity);
+    moveBy(m_velocity, 0);
 }
 
 void Cutter::draw(SDL_Surface* screen) {

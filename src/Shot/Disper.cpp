@@ -20,8 +20,7 @@ Disper::Disper(Sint16 x, Sint16 y, Sint16 vy, bool ally)
 Disper::~Disper() = default;
 
 void Disper::update() {
-    m_x = static_cast<Sint16>(m_x + m_vx);
-    m_y = static_cast<Sint16>(m_y + m_vy);
+    moveBy(m_vx, m_vy);
     // A spent spark is still moved until the hit manager drops it; its age
     // stays at 0 rather than wrapping.
     if (m_life > 0) {

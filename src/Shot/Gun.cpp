@@ -13,7 +13,7 @@ Gun::Gun(Sint16 x, Sint16 y, bool ally)
 Gun::~Gun() = default;
 
 void Gun::update() {
-    m_x = static_cast<Sint16>(m_x + m_velocity);
+    moveBy(m_velocity, 0);
 }
 
 void Gun::draw(SDL_Surface* screen) {

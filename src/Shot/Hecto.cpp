@@ -15,7 +15,7 @@ Hecto::Hecto(Sint16 x, Sint16 y, bool ally)
 Hecto::~Hecto() = default;
 
 void Hecto::update() {
-    m_x = static_cast<Sint16>(m_x + m_velocity);
+    moveBy(m_velocity, 0);
 }
 
 void Hecto::draw(SDL_Surface* screen) {

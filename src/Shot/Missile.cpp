@@ -46,17 +46,17 @@ Missile::~Missile() = default;
 
 void Missile::update() {
     if (m_dir != 0) {
-        m_y = static_cast<Sint16>(m_y + diveSpeed * m_dir);
+        moveBy(0, diveSpeed * m_dir);
         return;
     }
     if (m_ally) {
-        m_x = static_cast<Sint16>(m_x - cruiseSpeed);
+        moveBy(-cruiseSpeed, 0);
         m_xHim = static_cast<Sint16>(m_xHim + 1);
         if (m_hasTgt && m_xHim >= m_x) {
             turn();
         }
     } else {
-        m_x = static_cast<Sint16>(m_x + cruiseSpeed);
+        moveBy(cruiseSpeed, 0);
         if (m_hasTgt && m_xHim <= m_x) {
             turn();
         }
@@ -64,7 +64,7 @@ void Missile::update() {
 }
 
 void Missile::turn() {
-    m_x = static_cast<Sint16>(m_xHim + m_decay);
+    moveTo(static_cast<Sint16>(m_xHim + m_decay), m_y);
     m_dir = (m_yHim > m_y) ? 1 : -1;
 }
 

@@ -21,8 +21,7 @@ void Part::update() {
     if (!m_exist) {
         return;
     }
-    m_x = static_cast<Sint16>(m_x + m_speedX);
-    m_y = static_cast<Sint16>(m_y + m_speedY);
+    moveBy(m_speedX, m_speedY);
     const int deg = std::rand() % fadeMax + 1;
     if (m_lvl < deg) {
         m_exist = false;

@@ -51,8 +51,7 @@ Photo::Photo(Sint16 xMe, Sint16 yMe, bool ally)
 Photo::~Photo() = default;
 
 void Photo::update() {
-    m_x = static_cast<Sint16>(m_x + m_vx);
-    m_y = static_cast<Sint16>(m_y + m_vy);
+    moveBy(m_vx, m_vy);
 }
 
 void Photo::draw(SDL_Surface* screen) {

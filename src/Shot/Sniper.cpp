@@ -26,7 +26,7 @@ Sniper::Sniper(Sint16 x, Sint16 y, bool ally)
 Sniper::~Sniper() = default;
 
 void Sniper::update() {
-    m_x = static_cast<Sint16>(m_x + m_velocity);
+    moveBy(m_velocity, 0);
     if (m_ally) {
         if (m_velocity > -sniperTopSpeed) {
             --m_velocity;
