@@ -1,5 +1,7 @@
 #include "BenchPlatform.h"
 
+#include "SdlEvents.h"
+
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <link.h>
@@ -55,15 +57,6 @@ struct State {
 State& state() {
     static State s;
     return s;
-}
-
-SDL_Event keyEvent(Uint8 type, int key) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.type = type;
-    e.key.state = (type == SDL_KEYDOWN) ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = static_cast<SDLKey>(key);
-    return e;
 }
 
 // Whether the call being drawn comes from within the marked function: one of

@@ -1,5 +1,7 @@
 #include "FakePlatform.h"
 
+#include "SdlEvents.h"
+
 #include <map>
 
 namespace {
@@ -36,15 +38,6 @@ State& state() {
     return s;
 }
 
-SDL_Event keyEvent(Uint8 type, int key) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.type = type;
-    e.key.state = (type == SDL_KEYDOWN) ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = static_cast<SDLKey>(key);
-    return e;
-}
-
 SDL_Event quitEvent() {
     SDL_Event e{};
     e.type = SDL_QUIT;
@@ -69,20 +62,38 @@ constexpr unsigned long kPollGuard = 2000000;
 
 } // namespace
 
-void FakePlatform::reset() { state() = State(); }
+void FakePlatform::reset() {
+    state() = State();
+}
 
-Uint32 FakePlatform::ticks() { return state().clock; }
-void FakePlatform::setTicks(Uint32 ms) { state().clock = ms; }
-void FakePlatform::advance(Uint32 ms) { state().clock += ms; }
-void FakePlatform::setSpinReads(unsigned reads) { state().spinReads = reads; }
-void FakePlatform::setFrameWork(Uint32 ms) { state().frameWork = ms; }
-const std::vector<Uint32>& FakePlatform::delays() { return state().delays; }
+Uint32 FakePlatform::ticks() {
+    return state().clock;
+}
+void FakePlatform::setTicks(Uint32 ms) {
+    state().clock = ms;
+}
+void FakePlatform::advance(Uint32 ms) {
+    state().clock += ms;
+}
+void FakePlatform::setSpinReads(unsigned reads) {
+    state().spinReads = reads;
+}
+void FakePlatform::setFrameWork(Uint32 ms) {
+    state().frameWork = ms;
+}
+const std::vector<Uint32>& FakePlatform::delays() {
+    return state().delays;
+}
 
 void FakePlatform::schedule(unsigned frame, const SDL_Event& event) {
     state().scheduled.emplace(frame, event);
 }
-void FakePlatform::keyDown(unsigned frame, int key) { schedule(frame, keyEvent(SDL_KEYDOWN, key)); }
-void FakePlatform::keyUp(unsigned frame, int key) { schedule(frame, keyEvent(SDL_KEYUP, key)); }
+void FakePlatform::keyDown(unsigned frame, int key) {
+    schedule(frame, keyEvent(SDL_KEYDOWN, key));
+}
+void FakePlatform::keyUp(unsigned frame, int key) {
+    schedule(frame, keyEvent(SDL_KEYUP, key));
+}
 void FakePlatform::keyPress(unsigned frame, int key) {
     keyDown(frame, key);
     keyUp(frame + 1, key);
@@ -108,23 +119,51 @@ void FakePlatform::mouseMotion(unsigned frame, Uint16 x, Uint16 y, Sint16 xrel, 
     e.motion.yrel = yrel;
     schedule(frame, e);
 }
-void FakePlatform::quit(unsigned frame) { schedule(frame, quitEvent()); }
-void FakePlatform::setFrameLimit(unsigned frames) { state().frameLimit = frames; }
-bool FakePlatform::frameLimitHit() { return state().limitHit; }
-unsigned FakePlatform::eventsDelivered() { return state().delivered; }
+void FakePlatform::quit(unsigned frame) {
+    schedule(frame, quitEvent());
+}
+void FakePlatform::setFrameLimit(unsigned frames) {
+    state().frameLimit = frames;
+}
+bool FakePlatform::frameLimitHit() {
+    return state().limitHit;
+}
+unsigned FakePlatform::eventsDelivered() {
+    return state().delivered;
+}
 
-unsigned FakePlatform::frames() { return state().frames; }
-void FakePlatform::onFlip(std::function<void(unsigned)> hook) { state().hook = std::move(hook); }
+unsigned FakePlatform::frames() {
+    return state().frames;
+}
+void FakePlatform::onFlip(std::function<void(unsigned)> hook) {
+    state().hook = std::move(hook);
+}
 
-const std::vector<DrawCall>& FakePlatform::draws() { return state().current; }
-const std::vector<DrawCall>& FakePlatform::lastFrame() { return state().last; }
-void FakePlatform::clearDraws() { state().current.clear(); }
-void FakePlatform::keepAllDraws(bool keep) { state().keepAll = keep; }
-const std::vector<DrawCall>& FakePlatform::allDraws() { return state().all; }
+const std::vector<DrawCall>& FakePlatform::draws() {
+    return state().current;
+}
+const std::vector<DrawCall>& FakePlatform::lastFrame() {
+    return state().last;
+}
+void FakePlatform::clearDraws() {
+    state().current.clear();
+}
+void FakePlatform::keepAllDraws(bool keep) {
+    state().keepAll = keep;
+}
+const std::vector<DrawCall>& FakePlatform::allDraws() {
+    return state().all;
+}
 
-const std::vector<std::pair<Uint16, Uint16>>& FakePlatform::warps() { return state().warps; }
-int FakePlatform::cursorShown() { return state().cursor; }
-const std::vector<int>& FakePlatform::cursorCalls() { return state().cursorCalls; }
+const std::vector<std::pair<Uint16, Uint16>>& FakePlatform::warps() {
+    return state().warps;
+}
+int FakePlatform::cursorShown() {
+    return state().cursor;
+}
+const std::vector<int>& FakePlatform::cursorCalls() {
+    return state().cursorCalls;
+}
 
 std::vector<DrawCall> drawsWithText(const std::vector<DrawCall>& calls, const std::string& text) {
     std::vector<DrawCall> out;
@@ -208,8 +247,7 @@ int fakeFlip() {
     return 0;
 }
 
-int fakeStringRGBA(Sint16 x, Sint16 y, const char* text, Uint8 r,
-                            Uint8 g, Uint8 b, Uint8 a) {
+int fakeStringRGBA(Sint16 x, Sint16 y, const char* text, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
     State& s = state();
     DrawCall call{x, y, text != nullptr ? std::string(text) : std::string(), r, g, b, a, s.frames};
     if (s.keepAll) {
@@ -219,7 +257,9 @@ int fakeStringRGBA(Sint16 x, Sint16 y, const char* text, Uint8 r,
     return 0;
 }
 
-void fakeWarpMouse(Uint16 x, Uint16 y) { state().warps.emplace_back(x, y); }
+void fakeWarpMouse(Uint16 x, Uint16 y) {
+    state().warps.emplace_back(x, y);
+}
 
 int fakeShowCursor(int toggle) {
     State& s = state();
