@@ -28,3 +28,8 @@ bool parseFlag(const std::string& token, bool& out) {
     out = (v == 1);
     return true;
 }
+
+bool isSafePilotName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}

@@ -18,12 +18,7 @@ std::string savePath(const std::string& name) {
     return "Saves/" + name + ".txt";
 }
 
-// A name that would put the save file outside the Saves folder.
-bool isSafePilotName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}
-
+// A name the game refuses for a save file, shown with its NUL bytes as '?'.
 void reportUnsafeName(const std::string& name) {
     std::string shown;
     for (char c : name) {

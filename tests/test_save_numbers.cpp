@@ -63,4 +63,27 @@ TEST(SaveNumbersTest, AFlagIsZeroOrOneAndAnythingElseLeavesItAsItWas) {
     }
 }
 
+TEST(SaveNumbersTest, OnlyANameThatKeepsItsFileInsideSavesIsAccepted) {
+    struct NameCase {
+        std::string name;
+        bool safe;
+    };
+    const NameCase cases[] = {
+        {"Pilote", true},
+        {"Ace 2", true},
+        {"..Ace", true},
+        {".hidden", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../escape", false},
+        {"sub/dir", false},
+        {"/etc/x", false},
+        {std::string("A\0B", 3), false},
+    };
+    for (const NameCase& c : cases) {
+        EXPECT_EQ(isSafePilotName(c.name), c.safe) << "\"" << c.name << "\"";
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "HangarIndex.h"
 #include "OddBytes.h"
 #include "SaveFile.h"
+#include "SaveNumbers.h"
 #include "TextFile.h"
 
 #include <algorithm>
@@ -381,7 +382,7 @@ void DataCheck::checkPilots() {
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         reportOddBytes(index, i + 1, name);
-        if (!SaveFile::isSafePilotName(name)) {
+        if (!isSafePilotName(name)) {
             m_report.error(index, i + 1,
                            "pilot name '" + name +
                                "' would put the save file outside the Saves folder: the game "

@@ -110,8 +110,3 @@ SaveProfile SaveFile::parse(const std::string& text, const std::string& path, Re
     }
     return profile;
 }
-
-bool SaveFile::isSafePilotName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}

@@ -33,10 +33,6 @@ public:
     SaveProfile check(Report& report) const;
     static SaveProfile parse(const std::string& text, const std::string& path, Report& report);
 
-    // The same names as the game's save: empty, ".", ".." or a name with a
-    // '/' would put the file outside the Saves folder.
-    static bool isSafePilotName(const std::string& name);
-
 private:
     std::string m_path;
 };
