@@ -1,6 +1,7 @@
 #include "HangarScreen.h"
 
 #include "Score.h"
+#include "WeaponNames.h"
 
 #include <SDL_gfxPrimitives.h>
 
@@ -9,16 +10,6 @@
 
 namespace {
 
-// The hangar name of each weapon identifier; 0, the debris, is never listed.
-constexpr const char* kWeapNames[9] = {"Part",
-                                       "Gun",
-                                       "Cutter",
-                                       "Disper",
-                                       "ProtoSeeker",
-                                       "Missile Launcher",
-                                       "Brexit Launcher",
-                                       "Hecto Combustion",
-                                       "Sniper Rifle"};
 constexpr int kFirstWeapon = 1;
 constexpr int kLastWeapon = 8;
 

@@ -4,9 +4,7 @@
 #include <iterator>
 
 const char* weaponName(int id) {
-    const auto* weapon = std::find_if(std::begin(kWeapons), std::end(kWeapons),
-                                      [id](const WeaponRow& row) { return row.id == id; });
-    return weapon != std::end(kWeapons) ? weapon->name : "?";
+    return (id >= 0 && id < kWeaponCount) ? kWeapNames[id] : "?";
 }
 
 std::string lootInWords(const Loot& loot) {

@@ -11,28 +11,14 @@
 
 #include <SDL.h>
 
+#include "WeaponNames.h"
 #include <cstddef>
+
 #include <string>
 
-// One weapon identifier and the name the hangar shows; the code that mounts it
-// in a shape file is the game's own (mountCodeOf).
-struct WeaponRow {
-    int id;
-    const char* name;
-};
-
-constexpr WeaponRow kWeapons[] = {
-    {0, "Part"},
-    {1, "Gun"},
-    {2, "Cutter"},
-    {3, "Disper"},
-    {4, "ProtoSeeker"},
-    {5, "Missile Launcher"},
-    {6, "Brexit Launcher"},
-    {7, "Hecto Combustion"},
-    {8, "Sniper Rifle"},
-};
-constexpr int kWeaponCount = sizeof(kWeapons) / sizeof(kWeapons[0]);
+// The weapon identifiers, named as the hangar names them (weaponName); the
+// code that mounts each in a shape file is the game's own (mountCodeOf).
+constexpr int kWeaponCount = kWeaponIdCount;
 // Identifier 0 is the debris piece, which no ship mounts.
 constexpr int kFirstMountedWeapon = 1;
 

@@ -36,13 +36,13 @@ std::string plural(std::size_t n, const std::string& word, const std::string& wo
 
 std::string weaponsInWords(const ShapeInfo& info) {
     std::string words;
-    for (const WeaponRow& weapon : kWeapons) {
-        const std::size_t n = info.mounts[static_cast<std::size_t>(weapon.id)];
+    for (int id = 0; id < kWeaponCount; ++id) {
+        const std::size_t n = info.mounts[static_cast<std::size_t>(id)];
         if (n == 0) {
             continue;
         }
-        words += (words.empty() ? "" : ", ") + std::string(weapon.name) + " ([" +
-                 mountCodeOf(weapon.id) + ") x" + std::to_string(n);
+        words += (words.empty() ? "" : ", ") + std::string(weaponName(id)) + " ([" +
+                 mountCodeOf(id) + ") x" + std::to_string(n);
     }
     return words.empty() ? "none" : words;
 }
