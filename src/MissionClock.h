@@ -1,0 +1,30 @@
+#ifndef KORVATH_MISSIONCLOCK_H
+#define KORVATH_MISSIONCLOCK_H
+
+// The clock of the simulation: every timer of a mission (reloads, shield
+// regeneration, the wait between waves, enemy fire) reads it. It follows the
+// platform's tick counter, less every span during which the game held it
+// paused, so a paused mission's timers carry on afterwards as if the pause
+// had not happened. Never paused, it reads exactly what the platform reads.
+
+#include <SDL.h>
+
+class MissionClock {
+public:
+    // Milliseconds, as SDL_GetTicks counts them, without the paused spans.
+    static Uint32 now();
+    // Stops the clock; a second pause while paused changes nothing.
+    static void pause();
+    // Lets the clock run again from where it stopped.
+    static void resume();
+    static bool isPaused();
+    // Back to the platform's reading, not paused (the start of a test).
+    static void reset();
+
+private:
+    static Uint32 s_pausedTotal;
+    static Uint32 s_pausedAt;
+    static bool s_paused;
+};
+
+#endif
