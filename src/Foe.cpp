@@ -1,5 +1,6 @@
 #include "Foe.h"
 
+#include "MissionClock.h"
 #include "Saturate.h"
 
 #include <cstdlib>
@@ -32,7 +33,7 @@ Foe::~Foe() = default;
 
 void Foe::startTimers() {
     for (int k = 1; k < weaponCount; ++k) {
-        m_loading[k] = SDL_GetTicks();
+        m_loading[k] = MissionClock::now();
         m_delay[k] = drawDelay(k);
     }
 }
@@ -49,12 +50,12 @@ void Foe::update() {
     }
     // A ship past the right edge flies on, but never round to the left side.
     m_pos.x = moveSaturated(m_pos.x, m_speed);
-    const Uint32 last = SDL_GetTicks();
+    const Uint32 last = MissionClock::now();
     // Every identifier is tried, mounted or not; fire itself waits for the reload.
     for (int k = 1; k < weaponCount; ++k) {
         if (last - m_loading[k] > m_delay[k]) {
             fire(k);
-            m_loading[k] = SDL_GetTicks();
+            m_loading[k] = MissionClock::now();
             m_delay[k] = drawDelay(k);
         }
     }

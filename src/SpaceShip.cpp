@@ -1,7 +1,9 @@
 #include "SpaceShip.h"
 
+#include "Events/GameEvents.h"
 #include "HeartLinks.h"
 #include "HitManager.h"
+#include "MissionClock.h"
 #include "MountCodes.h"
 #include "Saturate.h"
 #include "Shot/Part.h"
@@ -175,7 +177,7 @@ SpaceShip::SpaceShip() : SpaceShip(false) {}
 SpaceShip::SpaceShip(bool ally)
     : m_heartX(0), m_heartY(0), m_ally(ally), m_pos(defaultPos), m_shH(0), m_shW(0),
       m_shape(nullptr), m_solid(nullptr), m_hiter(nullptr), m_loading{}, m_shieldLeft(0),
-      m_shieldMax(0), m_shieldLast(0), m_shieldDelay(shieldDelayFull) {}
+      m_shieldMax(0), m_shieldLast(0), m_shieldDelay(shieldDelayFull), m_events(nullptr) {}
 
 SpaceShip::~SpaceShip() {
     destroyTabs();
@@ -183,6 +185,10 @@ SpaceShip::~SpaceShip() {
 
 void SpaceShip::giveHitManager(HitManager* theHitManager) {
     m_hiter = theHitManager;
+}
+
+void SpaceShip::giveEventList(GameEvents* events) {
+    m_events = events;
 }
 
 void SpaceShip::setPos(Sint16 x, Sint16 y) {
@@ -400,17 +406,29 @@ void SpaceShip::fire(int weapId) {
     if (weapId < 0 || weapId >= weaponCount || m_hiter == nullptr) {
         return;
     }
-    if (SDL_GetTicks() - m_loading[weapId] <= m_hiter->getDecay(static_cast<unsigned>(weapId))) {
+    if (MissionClock::now() - m_loading[weapId] <=
+        m_hiter->getDecay(static_cast<unsigned>(weapId))) {
         return;
     }
+    GameEvent volley;
+    volley.kind = GameEventKind::Volley;
+    volley.ally = m_ally;
+    volley.weapId = weapId;
     for (const Actor& mount : m_act[weapId]) {
         if (m_solid[mount.idY][mount.idX] != 0) {
             const Sint16 x = static_cast<Sint16>(pixel(m_pos.x, mount.idX) + cellSize / 2);
             const Sint16 y = static_cast<Sint16>(pixel(m_pos.y, mount.idY) + cellSize / 2);
             m_hiter->triggerWeapon(weapId, x, y, m_ally);
+            if (volley.count++ == 0) {
+                volley.x = x;
+                volley.y = y;
+            }
         }
     }
-    m_loading[weapId] = SDL_GetTicks();
+    if (volley.count > 0) {
+        recordEvent(m_events, volley);
+    }
+    m_loading[weapId] = MissionClock::now();
 }
 
 void SpaceShip::update() {
@@ -428,20 +446,53 @@ void SpaceShip::takeHits() {
     if (m_shieldLeft > 0) {
         const Sint32 deg = m_hiter->absorb(m_ally, m_shH, m_shW, m_pos);
         if (deg > 0) {
-            m_shieldLast = SDL_GetTicks();
+            m_shieldLast = MissionClock::now();
             m_shieldLeft = deg > m_shieldLeft ? 0 : static_cast<Uint16>(m_shieldLeft - deg);
+            recordAtHeart(GameEventKind::ShieldHit, static_cast<Uint32>(deg));
         }
     } else if (m_hiter->colide(m_ally, m_solid, m_shH, m_shW, m_pos)) {
-        m_shieldLast = SDL_GetTicks();
+        m_shieldLast = MissionClock::now();
+        recordAtHeart(GameEventKind::ArmourHit, 1);
         integrity();
         if (m_shieldMax > 0) {
             resetShields();
         }
+        // Only a living ship takes hits, so a dead heart now is this hit's doing.
+        if (!getIsAlive()) {
+            recordAtHeart(GameEventKind::ShipDestroyed, 1);
+        }
     }
 }
 
+void SpaceShip::recordAtHeart(GameEventKind kind, Uint32 count) {
+    if (m_events == nullptr) {
+        return;
+    }
+    const SDL_Rect heart = getHeartPos();
+    GameEvent event;
+    event.kind = kind;
+    event.x = heart.x;
+    event.y = heart.y;
+    event.ally = m_ally;
+    event.count = count;
+    event.size = countCells();
+    m_events->record(event);
+}
+
+Uint32 SpaceShip::countCells() const {
+    Uint32 cells = 0;
+    for (Uint16 i = 0; m_shape != nullptr && i < m_shH; ++i) {
+        for (Uint16 j = 0; j < m_shW; ++j) {
+            if (m_shape[i][j] != ' ') {
+                ++cells;
+            }
+        }
+    }
+    return cells;
+}
+
 void SpaceShip::regenerateShield() {
-    if (m_shieldLeft < m_shieldMax && SDL_GetTicks() - m_shieldLast > m_shieldDelay) {
+    if (m_shieldLeft < m_shieldMax && MissionClock::now() - m_shieldLast > m_shieldDelay) {
         m_shieldLeft = std::min(addSaturated(m_shieldLeft, shieldRegen), m_shieldMax);
     }
 }
@@ -461,14 +512,7 @@ void SpaceShip::resetShields() {
 }
 
 Uint32 SpaceShip::countCPU() {
-    Uint32 c = 0;
-    for (Uint16 i = 0; m_shape != nullptr && i < m_shH; ++i) {
-        for (Uint16 j = 0; j < m_shW; ++j) {
-            if (m_shape[i][j] != ' ') {
-                ++c;
-            }
-        }
-    }
+    Uint32 c = countCells();
     for (int weapId = 1; weapId < weaponCount; ++weapId) {
         c += static_cast<Uint32>(m_act[weapId].size()) * weapCpu[weapId];
     }
@@ -486,6 +530,7 @@ bool SpaceShip::hasWeapon(int weapId) {
 
 void SpaceShip::integrity() {
     const HeartLinks network(m_solid, m_shH, m_shW, m_heartY, m_heartX);
+    Uint32 broken = 0;
     for (Uint16 i = 0; i < m_shH; ++i) {
         for (Uint16 j = 0; j < m_shW; ++j) {
             if (!network.isCutOff(i, j)) {
@@ -499,6 +544,10 @@ void SpaceShip::integrity() {
                                           m_solid[i][j], m_shape[i][j], m_ally));
             }
             m_solid[i][j] = 0;
+            ++broken;
         }
+    }
+    if (broken > 0) {
+        recordAtHeart(GameEventKind::BreakUp, broken);
     }
 }

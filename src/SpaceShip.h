@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+class GameEvents;
 class HitManager;
+enum class GameEventKind;
 
 // The coordinates of one cell.
 struct Actor {
@@ -47,6 +49,8 @@ public:
     virtual void update();
 
     void giveHitManager(HitManager* theHitManager);
+    // Where the ship records its volleys, hits, break-ups and death; none by default.
+    void giveEventList(GameEvents* events);
     void setPos(Sint16 x, Sint16 y);
     SDL_Rect* getPos();
     SDL_Rect* getHitBox();
@@ -101,6 +105,7 @@ protected:
     Uint32 m_shieldDelay;
     std::vector<Actor> m_shields;
     std::vector<Laser> m_lasers;
+    GameEvents* m_events;
 
 private:
     // Steps of loadShape.
@@ -115,6 +120,10 @@ private:
     void drawCells(SDL_Surface* screen, Uint8 shieldLvl);
     void takeHits();
     void regenerateShield();
+    // Records an event of this ship at its heart point.
+    void recordAtHeart(GameEventKind kind, Uint32 count);
+    // Cells of the shape, standing or not: the ship's size.
+    Uint32 countCells() const;
 };
 
 #endif

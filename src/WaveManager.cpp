@@ -1,6 +1,8 @@
 #include "WaveManager.h"
 
+#include "Events/GameEvents.h"
 #include "Foe.h"
+#include "MissionClock.h"
 #include "TextFile.h"
 
 #include <SDL_gfxPrimitives.h>
@@ -84,9 +86,11 @@ std::vector<FoeRecord> readFoeRecords(const std::string& chemin) {
 
 // Builds an enemy ship from its record: its left edge shipLate pixels beyond
 // the left edge of the screen, its top edge at shipPos percent of the height.
-void prepareFoe(Foe& foe, const FoeRecord& record, const std::string& planet, HitManager* hiter) {
+void prepareFoe(Foe& foe, const FoeRecord& record, const std::string& planet, HitManager* hiter,
+                GameEvents* events) {
     foe.loadShape("Levels/" + planet + "/" + record.shipName + ".txt");
     foe.giveHitManager(hiter);
+    foe.giveEventList(events);
     const int dec = foe.getHitBox()->w;
     foe.setPos(static_cast<Sint16>(-(dec + record.shipLate)),
                static_cast<Sint16>(record.shipPos * kPlacementHeight / 100));
@@ -95,8 +99,8 @@ void prepareFoe(Foe& foe, const FoeRecord& record, const std::string& planet, Hi
 } // namespace
 
 WaveManager::WaveManager()
-    : m_lvl(0), m_chrono(SDL_GetTicks()), m_allDead(true), m_complete(false), m_gameLost(false),
-      m_planet("Sideral Space"), m_hiter(nullptr) {}
+    : m_lvl(0), m_chrono(MissionClock::now()), m_allDead(true), m_complete(false), m_gameLost(false),
+      m_planet("Sideral Space"), m_hiter(nullptr), m_events(nullptr) {}
 
 // The mission loop empties the wave at the end of every mission; whatever a
 // wave still holds here is freed all the same.
@@ -106,6 +110,20 @@ WaveManager::~WaveManager() {
 
 void WaveManager::giveHitManager(HitManager* theHitManager) {
     m_hiter = theHitManager;
+}
+
+void WaveManager::giveEventList(GameEvents* events) {
+    m_events = events;
+}
+
+void WaveManager::recordEvent(GameEventKind kind, Sint16 x, Sint16 y, Uint32 count, Uint32 size) {
+    GameEvent event;
+    event.kind = kind;
+    event.x = x;
+    event.y = y;
+    event.count = count;
+    event.size = size;
+    ::recordEvent(m_events, event);
 }
 
 void WaveManager::draw(SDL_Surface* screen) {
@@ -124,17 +142,20 @@ void WaveManager::update() {
     for (Foe* foe : m_escadron) {
         foe->update();
         if (foe->getPos()->x > kRightEdge) {
+            if (!m_gameLost) {
+                recordEvent(GameEventKind::EnemyEscaped, kRightEdge, foe->getHeartPos().y, 0, 0);
+            }
             m_gameLost = true;
         }
     }
     if (m_allDead || m_complete) {
-        if (static_cast<Uint32>(SDL_GetTicks() - m_chrono) > kWavePause) {
+        if (static_cast<Uint32>(MissionClock::now() - m_chrono) > kWavePause) {
             nextWave();
         }
     } else {
         m_allDead = allDead();
         if (m_allDead) {
-            m_chrono = SDL_GetTicks();
+            m_chrono = MissionClock::now();
         }
     }
 }
@@ -184,12 +205,17 @@ void WaveManager::nextWave() {
         const std::string chemin = "Levels/" + m_planet + "/w_" + waveCharacter(m_lvl) + ".txt";
         for (const FoeRecord& record : readFoeRecords(chemin)) {
             m_escadron.push_back(new Foe());
-            prepareFoe(*m_escadron.back(), record, m_planet, m_hiter);
+            prepareFoe(*m_escadron.back(), record, m_planet, m_hiter, m_events);
         }
     }
     if (m_escadron.empty()) {
+        if (!m_complete) {
+            recordEvent(GameEventKind::MissionComplete, 0, 0, m_lvl - 1U, 0);
+        }
         m_complete = true;
         --m_lvl;
+    } else {
+        recordEvent(GameEventKind::WaveStart, 0, 0, m_lvl, static_cast<Uint32>(m_escadron.size()));
     }
 }
 

@@ -13,7 +13,9 @@
 #include <vector>
 
 class Foe;
+class GameEvents;
 class HitManager;
+enum class GameEventKind;
 
 class WaveManager {
 public:
@@ -34,6 +36,8 @@ public:
     virtual void nextWave();
 
     void giveHitManager(HitManager* theHitManager);
+    // Where the wave manager and its ships record what happens; none by default.
+    void giveEventList(GameEvents* events);
     // Back to the start of a mission: no ships, waiting for wave 1.
     void reset();
     void setPlanet(std::string planet);
@@ -59,6 +63,10 @@ protected:
     std::string m_planet;
     HitManager* m_hiter;
     std::vector<Foe*> m_escadron;
+    GameEvents* m_events;
+
+private:
+    void recordEvent(GameEventKind kind, Sint16 x, Sint16 y, Uint32 count, Uint32 size);
 };
 
 #endif
