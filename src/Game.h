@@ -6,7 +6,10 @@
 // platform and runs the main cycle: hangar, mission, recording of the outcome.
 
 #include "Ally.h"
+#include "Control/Bindings.h"
+#include "Control/Controls.h"
 #include "Control/Input.h"
+#include "Events/GameEvents.h"
 #include "HitManager.h"
 #include "Score.h"
 #include "WaveManager.h"
@@ -14,7 +17,9 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
+class EventListener;
 struct HangarIndex;
 
 class Game {
@@ -40,6 +45,11 @@ public:
     HitManager& getHiter() { return m_hiter; }
     Score& getScore() { return m_score; }
 
+    // Hears the events of every frame from now on (the sound); not owned.
+    void addListener(EventListener* listener);
+    // The controls of the hangar and the mission, to rebind them.
+    Bindings& getBindings() { return m_bindings; }
+
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -60,8 +70,14 @@ private:
     void fireHeldWeapons();
     void aimGuidedWeapons();
     void drawMission();
+    // One frame of the mission's simulation: steering, fire, ships, waves, shots.
+    void playMissionFrame();
     // Clears the mission and waits for Escape's release; true when won alive.
     bool endMission();
+
+    // Hands the frame's events to the listeners and empties the list.
+    void dispatchEvents();
+    void recordEvent(GameEventKind kind, Uint32 count = 0);
 
     SDL_Surface* m_screen;
     Ally m_player;
@@ -72,6 +88,13 @@ private:
     Uint16 m_lvlSelect;
     Uint16 m_shipSelect;
     Uint16 m_pSelect;
+
+    // What happened in the frame, for the listeners.
+    GameEvents m_events;
+    std::vector<EventListener*> m_listeners;
+    // The controls by action, read from m_input through the binding table.
+    Bindings m_bindings;
+    Controls m_controls;
 };
 
 #endif

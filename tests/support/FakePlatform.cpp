@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 
+#include "MissionClock.h"
 #include "SdlEvents.h"
 
 #include <map>
@@ -64,6 +65,8 @@ constexpr unsigned long kPollGuard = 2000000;
 
 void FakePlatform::reset() {
     state() = State();
+    // A test that paused the mission clock leaves none of it to the next.
+    MissionClock::reset();
 }
 
 Uint32 FakePlatform::ticks() {

@@ -1,0 +1,34 @@
+#ifndef KORVATH_CONTROL_BINDING_H
+#define KORVATH_CONTROL_BINDING_H
+
+// One way to give an action: a key, a mouse button, a pad button, or a pad
+// axis pushed one way past its dead zone.
+
+enum class Device { Key, MouseButton, PadButton, PadAxis };
+
+struct Binding {
+    Device device = Device::Key;
+    // The SDL 1.2 key symbol, the mouse or pad button number, or the axis.
+    int code = 0;
+    // For an axis: +1 or -1, the way it is pushed.
+    int direction = 0;
+
+    bool operator==(const Binding& other) const {
+        return device == other.device && code == other.code && direction == other.direction;
+    }
+};
+
+inline Binding keyBinding(int key) {
+    return Binding{Device::Key, key, 0};
+}
+inline Binding mouseBinding(int button) {
+    return Binding{Device::MouseButton, button, 0};
+}
+inline Binding padButtonBinding(int button) {
+    return Binding{Device::PadButton, button, 0};
+}
+inline Binding padAxisBinding(int axis, int direction) {
+    return Binding{Device::PadAxis, axis, direction};
+}
+
+#endif

@@ -1,0 +1,85 @@
+#include "Control/Bindings.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+struct DefaultBinding {
+    Action action;
+    Binding binding;
+};
+
+// The game's controls as they have always been.
+const DefaultBinding kDefaults[] = {
+    {Action::FireGun, {Device::MouseButton, SDL_BUTTON_LEFT, 0}},
+    {Action::FireCutter, {Device::MouseButton, SDL_BUTTON_RIGHT, 0}},
+    {Action::FireDisper, {Device::Key, SDLK_e, 0}},
+    {Action::FireProtoSeeker, {Device::Key, SDLK_a, 0}},
+    {Action::FireMissile, {Device::Key, SDLK_z, 0}},
+    {Action::FireBrexit, {Device::Key, SDLK_r, 0}},
+    {Action::FireHecto, {Device::Key, SDLK_t, 0}},
+    {Action::FireSniper, {Device::Key, SDLK_y, 0}},
+    {Action::FireAll, {Device::Key, SDLK_SPACE, 0}},
+    {Action::Leave, {Device::Key, SDLK_ESCAPE, 0}},
+    {Action::Launch, {Device::Key, SDLK_RETURN, 0}},
+    {Action::NextShip, {Device::Key, SDLK_RIGHT, 0}},
+    {Action::PreviousShip, {Device::Key, SDLK_LEFT, 0}},
+    {Action::NextPilot, {Device::Key, SDLK_d, 0}},
+    {Action::PreviousPilot, {Device::Key, SDLK_a, 0}},
+    {Action::PreviousPilot, {Device::Key, SDLK_q, 0}},
+    {Action::NextLevel, {Device::Key, SDLK_DOWN, 0}},
+    {Action::PreviousLevel, {Device::Key, SDLK_UP, 0}},
+    {Action::PointForward, {Device::MouseButton, SDL_BUTTON_LEFT, 0}},
+    {Action::PointBack, {Device::MouseButton, SDL_BUTTON_RIGHT, 0}},
+};
+
+// In the order of the actions.
+const char* const kActionNames[kActionCount] = {
+    "fire_gun",    "fire_cutter",    "fire_disper",   "fire_protoseeker", "fire_missile",
+    "fire_brexit", "fire_hecto",     "fire_sniper",   "fire_all",         "leave",
+    "launch",      "next_ship",      "previous_ship", "next_pilot",       "previous_pilot",
+    "next_level",  "previous_level", "point_forward", "point_back",       "pause",
+    "mute",        "fullscreen",     "help",
+};
+
+} // namespace
+
+const char* actionName(Action action) {
+    return kActionNames[actionIndex(action)];
+}
+
+bool actionByName(const char* name, Action& action) {
+    for (std::size_t i = 0; i < kActionCount; ++i) {
+        if (std::strcmp(kActionNames[i], name) == 0) {
+            action = static_cast<Action>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+Bindings Bindings::defaults() {
+    Bindings bindings;
+    for (const DefaultBinding& entry : kDefaults) {
+        bindings.bind(entry.action, entry.binding);
+    }
+    return bindings;
+}
+
+const std::vector<Binding>& Bindings::of(Action action) const {
+    return m_table[actionIndex(action)];
+}
+
+void Bindings::bind(Action action, const Binding& binding) {
+    std::vector<Binding>& list = m_table[actionIndex(action)];
+    if (std::find(list.begin(), list.end(), binding) == list.end()) {
+        list.push_back(binding);
+    }
+}
+
+void Bindings::clear(Action action) {
+    m_table[actionIndex(action)].clear();
+}

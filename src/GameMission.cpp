@@ -1,0 +1,119 @@
+// The mission of the game object: the real-time loop of one planet.
+
+#include "Game.h"
+
+namespace {
+
+// The weapons in the order they are fired each frame.
+constexpr int kFireOrder[] = {1, 2, 4, 5, 3, 6, 7, 8};
+
+// Missions run at most one frame every 16 ms: sleep in 2 ms steps while at
+// most 11 ms have passed, then watch the clock until 16 have.
+constexpr Uint32 kFrameSpan = 15;
+constexpr Uint32 kSleepSpan = 11;
+constexpr Uint32 kSleepStep = 2;
+
+// Waits out the rest of a mission frame begun at lastFresh; returns the
+// time at which the next frame begins. Each turn reads the clock once, and
+// that one reading decides both whether to go on and whether to sleep.
+Uint32 waitForNextFrame(Uint32 lastFresh) {
+    for (;;) {
+        const Uint32 elapsed = SDL_GetTicks() - lastFresh;
+        if (elapsed > kFrameSpan) {
+            break;
+        }
+        if (elapsed <= kSleepSpan) {
+            SDL_Delay(kSleepStep);
+        }
+    }
+    return SDL_GetTicks();
+}
+
+} // namespace
+
+// One mission on the planet, until Escape or a close request; winning or
+// losing only changes what is shown.
+// cppcheck-suppress passedByValue ; the mission keeps its own copy of the name
+bool Game::rush(std::string planet) {
+    startMission(planet);
+    Uint32 lastFresh = SDL_GetTicks();
+    hideAndCapturePointer();
+    while (!m_input.terminer() && !m_controls.held(Action::Leave)) {
+        m_input.updateEvenements();
+        playMissionFrame();
+        drawMission();
+        SDL_Flip(m_screen);
+        dispatchEvents();
+        lastFresh = waitForNextFrame(lastFresh);
+    }
+    return endMission();
+}
+
+// The player's ship just beyond the right edge, at mid-height, from where it
+// glides in; no shot of an earlier mission; the wave manager waiting for the
+// planet's first wave.
+void Game::startMission(const std::string& planet) {
+    m_player.setPos(static_cast<Sint16>(m_screen->w), static_cast<Sint16>(m_screen->h / 2));
+    m_hiter.clean();
+    m_waver.reset();
+    m_waver.setPlanet(planet);
+}
+
+void Game::hideAndCapturePointer() {
+    m_input.placerPtr(m_screen);
+    m_input.afficherPointeur(false);
+    m_input.capturerPointeur(true);
+}
+
+void Game::playMissionFrame() {
+    m_player.scroll(m_input.getYRel());
+    fireHeldWeapons();
+    m_player.enableThruster(m_waver.hasWon());
+    m_player.update();
+    m_waver.update();
+    aimGuidedWeapons();
+    m_hiter.update();
+}
+
+// Fired whether or not the ship is alive or the mission complete: the ship's
+// mounts and reload times decide what really leaves.
+void Game::fireHeldWeapons() {
+    const bool fireAll = m_controls.held(Action::FireAll);
+    for (const int weapId : kFireOrder) {
+        if (fireAll || m_controls.held(fireAction(weapId))) {
+            m_player.fire(weapId);
+        }
+    }
+}
+
+// The targets of the guided weapons fired in the next frame: the enemy
+// nearest to the player's heart, the one nearest to its row, and the heart
+// itself for the enemies' shots.
+void Game::aimGuidedWeapons() {
+    const SDL_Rect heart = m_player.getHeartPos();
+    m_hiter.setNearPt(m_waver.nearestFromPoint(heart));
+    m_hiter.setNearAxe(m_waver.nearestFromAxe(heart));
+    m_hiter.setNearAlly(heart);
+}
+
+void Game::drawMission() {
+    SDL_FillRect(m_screen, nullptr, 0);
+    m_waver.draw(m_screen);
+    m_player.draw(m_screen);
+    m_hiter.draw(m_screen);
+    if (!m_player.getIsAlive() || m_waver.hasLost()) {
+        printGameOver();
+    }
+}
+
+// The hangar ends on Escape held, so the mission hands over only once Escape
+// is released.
+bool Game::endMission() {
+    const bool victory = m_waver.hasWon();
+    m_hiter.clean();
+    m_waver.clean();
+    while (m_controls.held(Action::Leave)) {
+        m_input.updateEvenements();
+    }
+    return m_player.getIsAlive() && victory;
+}

@@ -1,0 +1,140 @@
+// The named controls: the binding table's defaults are the game's own keys
+// and buttons, actions read through it answer as the keys do, and a rebound
+// action answers on its new key only.
+
+#include "Control/Bindings.h"
+#include "Control/Controls.h"
+#include "Control/Input.h"
+#include "FakePlatform.h"
+#include "Game.h"
+#include "GameFiles.h"
+#include "HitManager.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(BindingsTest, TheDefaultsAreTheGamesOwnControls) {
+    const Binding left = mouseBinding(SDL_BUTTON_LEFT);
+    const Binding right = mouseBinding(SDL_BUTTON_RIGHT);
+    struct Case {
+        Action action;
+        std::vector<Binding> bindings;
+    };
+    const Case cases[] = {
+        {Action::FireGun, {left}},
+        {Action::FireCutter, {right}},
+        {Action::FireDisper, {keyBinding(SDLK_e)}},
+        {Action::FireProtoSeeker, {keyBinding(SDLK_a)}},
+        {Action::FireMissile, {keyBinding(SDLK_z)}},
+        {Action::FireBrexit, {keyBinding(SDLK_r)}},
+        {Action::FireHecto, {keyBinding(SDLK_t)}},
+        {Action::FireSniper, {keyBinding(SDLK_y)}},
+        {Action::FireAll, {keyBinding(SDLK_SPACE)}},
+        {Action::Leave, {keyBinding(SDLK_ESCAPE)}},
+        {Action::Launch, {keyBinding(SDLK_RETURN)}},
+        {Action::NextShip, {keyBinding(SDLK_RIGHT)}},
+        {Action::PreviousShip, {keyBinding(SDLK_LEFT)}},
+        {Action::NextPilot, {keyBinding(SDLK_d)}},
+        {Action::PreviousPilot, {keyBinding(SDLK_a), keyBinding(SDLK_q)}},
+        {Action::NextLevel, {keyBinding(SDLK_DOWN)}},
+        {Action::PreviousLevel, {keyBinding(SDLK_UP)}},
+        {Action::PointForward, {left}},
+        {Action::PointBack, {right}},
+    };
+    const Bindings bindings = Bindings::defaults();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(actionName(c.action));
+        EXPECT_EQ(bindings.of(c.action), c.bindings);
+    }
+    // Each weapon identifier has its fire action, in the order of the identifiers.
+    EXPECT_EQ(fireAction(1), Action::FireGun);
+    EXPECT_EQ(fireAction(8), Action::FireSniper);
+}
+
+TEST(BindingsTest, EveryActionHasADistinctNameThatFindsItAgain) {
+    for (std::size_t i = 0; i < kActionCount; ++i) {
+        const Action action = static_cast<Action>(i);
+        Action found = Action::Count;
+        ASSERT_TRUE(actionByName(actionName(action), found)) << i;
+        EXPECT_EQ(found, action);
+    }
+    Action none = Action::Count;
+    EXPECT_FALSE(actionByName("fire_everything", none));
+    EXPECT_EQ(none, Action::Count);
+}
+
+TEST(BindingsTest, BindingTwiceKeepsOneAndClearForgetsAll) {
+    Bindings bindings = Bindings::defaults();
+    bindings.bind(Action::Leave, keyBinding(SDLK_ESCAPE));
+    bindings.bind(Action::Leave, keyBinding(SDLK_BACKSPACE));
+    EXPECT_EQ(bindings.of(Action::Leave).size(), 2U);
+    bindings.clear(Action::Leave);
+    EXPECT_TRUE(bindings.of(Action::Leave).empty());
+}
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override { FakePlatform::reset(); }
+    static void nextFrame() { SDL_Flip(nullptr); }
+};
+
+TEST_F(ControlsTest, AnActionIsHeldAndPressedAsItsKeysAndButtonsAre) {
+    Input input;
+    const Bindings bindings = Bindings::defaults();
+    const Controls controls(input, bindings);
+    FakePlatform::keyDown(0, SDLK_q); // the second key of "previous pilot"
+    FakePlatform::mouseDown(0, SDL_BUTTON_RIGHT, 10, 10);
+    input.updateEvenements();
+    EXPECT_TRUE(controls.pressed(Action::PreviousPilot));
+    EXPECT_TRUE(controls.held(Action::PreviousPilot));
+    EXPECT_TRUE(controls.held(Action::FireCutter));
+    EXPECT_TRUE(controls.pressed(Action::PointBack));
+    EXPECT_FALSE(controls.held(Action::FireGun));
+    EXPECT_FALSE(controls.held(Action::Pause)) << "no key pauses by default";
+    nextFrame();
+    input.updateEvenements();
+    EXPECT_FALSE(controls.pressed(Action::PreviousPilot)) << "pressed only in its first poll";
+    EXPECT_TRUE(controls.held(Action::PreviousPilot));
+}
+
+// A mission fired through a rebound table: the Gun answers on its new key,
+// and no longer on the mouse button.
+TEST(ReboundControlsTest, ARemappedWeaponFiresOnItsNewKeyOnly) {
+    FakePlatform::reset();
+    FakePlatform::setFrameLimit(200);
+    ScratchDir scratch;
+    writeIndex("Levels", {"> Void"});
+    writeIndex("Saves", {"Ace"});
+    writePilot("Ace", pilotSave(100000, 0, true, "11111111"));
+    writeIndex("Ships", {"Gunner"});
+    writePlayerShip("Gunner", {"[-m"});
+    Game game;
+    ASSERT_TRUE(game.init());
+    game.getBindings().clear(Action::FireGun);
+    game.getBindings().bind(Action::FireGun, keyBinding(SDLK_g));
+    FakePlatform::setTicks(100000);
+    FakePlatform::keyDown(0, SDLK_RETURN);
+    FakePlatform::keyUp(2, SDLK_RETURN);
+    ASSERT_EQ(game.menu(), "> Void");
+
+    // Once the ship has glided in, the left button is held, then G.
+    std::vector<std::size_t> shots(200, 0);
+    FakePlatform::onFlip([&](unsigned frame) { shots[frame] = game.getHiter().getShots().size(); });
+    FakePlatform::mouseDown(100, SDL_BUTTON_LEFT, 640, 360);
+    FakePlatform::mouseUp(103, SDL_BUTTON_LEFT, 640, 360);
+    FakePlatform::keyDown(110, SDLK_g);
+    FakePlatform::keyUp(111, SDLK_g);
+    FakePlatform::keyPress(113, SDLK_ESCAPE);
+    game.rush("Void");
+    FakePlatform::onFlip(nullptr);
+    EXPECT_EQ(shots[102], 0U) << "the left button no longer fires the Gun";
+    EXPECT_EQ(shots[110], 1U) << "the G key does";
+}
+
+} // namespace
