@@ -41,11 +41,8 @@ constexpr Uint32 kHangarDwell = 3500;
 // Shots drawn in a frame: a live shot draws one string (a missile on its
 // vertical leg two), a dead one none.
 long shotsDrawn(const std::vector<RecordedDraw>& calls) {
-    long shots = 0;
-    for (const RecordedDraw& c : calls) {
-        shots += c.marked ? 1 : 0;
-    }
-    return shots;
+    return static_cast<long>(
+        std::count_if(calls.begin(), calls.end(), [](const RecordedDraw& c) { return c.marked; }));
 }
 
 // The player's ship of every scenario has a laser, whose beam is the only

@@ -1,5 +1,6 @@
 #include "Scenario.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,7 @@ void writeLines(const std::filesystem::path& path, const std::vector<std::string
 // Evenly spaced values from first, count of them.
 std::vector<int> spaced(int first, int step, int count) {
     std::vector<int> values;
+    values.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         values.push_back(first + i * step);
     }
@@ -129,12 +131,10 @@ const std::vector<Scenario>& benchScenarios() {
 }
 
 const Scenario* findScenario(const std::string& name) {
-    for (const Scenario& s : benchScenarios()) {
-        if (s.name == name) {
-            return &s;
-        }
-    }
-    return nullptr;
+    const std::vector<Scenario>& all = benchScenarios();
+    const auto s =
+        std::find_if(all.begin(), all.end(), [&](const Scenario& one) { return one.name == name; });
+    return s == all.end() ? nullptr : &*s;
 }
 
 void Scenario::writeFiles() const {

@@ -7,14 +7,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -46,9 +46,9 @@ double timeToFirstFlip(const char* program, const std::string& stampFile) {
     std::remove(stampFile.c_str());
     std::vector<std::string> env = childEnvironment(stampFile);
     std::vector<char*> envp;
-    for (std::string& e : env) {
-        envp.push_back(e.data());
-    }
+    envp.reserve(env.size() + 1);
+    std::transform(env.begin(), env.end(), std::back_inserter(envp),
+                   [](std::string& e) { return e.data(); });
     envp.push_back(nullptr);
     std::string path = program;
     char* argv[] = {path.data(), nullptr};

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -105,12 +106,11 @@ const char* verdict(bool met) {
 }
 
 double ratioTarget(const std::string& name) {
-    for (const Target& t : kRatioTargets) {
-        if (name == t.scenario) {
-            return t.maxRatio;
-        }
-    }
-    return 0;
+    const Target* const end = std::end(kRatioTargets);
+    const Target* const t = std::find_if(std::begin(kRatioTargets), end, [&](const Target& target) {
+        return name == target.scenario;
+    });
+    return t == end ? 0 : t->maxRatio;
 }
 
 void printRow(const Scenario& s, const MissionResult& r) {
@@ -165,9 +165,10 @@ int main(int argc, char** argv) {
         }
     }
     if (chosen.empty()) {
-        for (const Scenario& s : benchScenarios()) {
-            chosen.push_back(&s);
-        }
+        const std::vector<Scenario>& all = benchScenarios();
+        chosen.reserve(all.size());
+        std::transform(all.begin(), all.end(), std::back_inserter(chosen),
+                       [](const Scenario& s) { return &s; });
     }
 
     if (startup) {
