@@ -1,6 +1,8 @@
 #include "Game.h"
 
 #include "Events/EventListener.h"
+#include "MissionClock.h"
+#include "Screens/Overlay.h"
 
 #include <SDL_gfxPrimitives.h>
 
@@ -27,7 +29,8 @@ std::string planetOfHeader(const std::string& header) {
 
 Game::Game()
     : m_screen(nullptr), m_lvlSelect(0), m_shipSelect(0), m_pSelect(0),
-      m_bindings(Bindings::defaults()), m_controls(m_input, m_bindings) {
+      m_bindings(Bindings::defaults()), m_controls(m_input, m_bindings), m_inMission(false),
+      m_leaveTaken(false) {
     m_player.giveEventList(&m_events);
     m_waver.giveEventList(&m_events);
 }
@@ -76,6 +79,46 @@ void Game::run() {
 
 void Game::printGameOver() {
     stringRGBA(m_screen, 12, 30, "GAME OVER", 255, 255, 255, 255);
+}
+
+bool Game::leaveAsked() {
+    if (!m_controls.held(Action::Leave)) {
+        m_leaveTaken = m_leaveTaken && m_controls.pressed(Action::Leave);
+    }
+    return !m_leaveTaken && (m_controls.held(Action::Leave) || m_controls.pressed(Action::Leave));
+}
+
+bool Game::launchAsked() const {
+    return (m_controls.held(Action::Launch) || m_controls.pressed(Action::Launch)) && !altHeld();
+}
+
+bool Game::altHeld() const {
+    return m_input.getToucheHeld(SDLK_LALT) || m_input.getToucheHeld(SDLK_RALT);
+}
+
+void Game::openOverlay(std::unique_ptr<Overlay> overlay) {
+    m_overlay = std::move(overlay);
+    MissionClock::pause();
+    if (m_inMission) {
+        showFreePointer();
+    }
+}
+
+void Game::closeOverlay() {
+    if (m_overlay == nullptr) {
+        return;
+    }
+    m_overlay.reset();
+    MissionClock::resume();
+    if (m_inMission) {
+        hideAndCapturePointer();
+    }
+}
+
+void Game::drawOverlay() {
+    if (m_overlay != nullptr) {
+        m_overlay->draw(m_screen);
+    }
 }
 
 void Game::addListener(EventListener* listener) {

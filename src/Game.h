@@ -16,10 +16,12 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class EventListener;
+class Overlay;
 struct HangarIndex;
 
 class Game {
@@ -70,10 +72,23 @@ private:
     void fireHeldWeapons();
     void aimGuidedWeapons();
     void drawMission();
+    // One frame of the mission: the pause and the other overlays first, then,
+    // unless one is open, the simulation.
+    void runMissionFrame();
     // One frame of the mission's simulation: steering, fire, ships, waves, shots.
     void playMissionFrame();
     // Clears the mission and waits for Escape's release; true when won alive.
     bool endMission();
+
+    // Escape held, or tapped within the last frame, and not taken by an overlay.
+    bool leaveAsked();
+    // Return held or tapped, without Alt (Alt+Return is the window's).
+    bool launchAsked() const;
+    bool altHeld() const;
+    // An overlay over the screen: the mission clock stands still while it shows.
+    void openOverlay(std::unique_ptr<Overlay> overlay);
+    void closeOverlay();
+    void drawOverlay();
 
     // Hands the frame's events to the listeners and empties the list.
     void dispatchEvents();
@@ -95,6 +110,11 @@ private:
     // The controls by action, read from m_input through the binding table.
     Bindings m_bindings;
     Controls m_controls;
+    // The pause or help over the screen, if any.
+    std::unique_ptr<Overlay> m_overlay;
+    bool m_inMission;
+    // An overlay closed by Escape: that Escape leaves nothing else until released.
+    bool m_leaveTaken;
 };
 
 #endif

@@ -130,10 +130,11 @@ bool Game::runHangar(HangarIndex& index) {
     bool loop = true;
     bool launch = false;
     bool canDrive = false;
+    m_leaveTaken = false;
     while (loop) {
         m_input.updateEvenements();
-        loop = !(m_input.terminer() || m_controls.held(Action::Leave));
-        if (loop && m_controls.held(Action::Launch)) {
+        loop = !(m_input.terminer() || leaveAsked());
+        if (loop && launchAsked()) {
             if (canDrive) {
                 loop = false;
                 launch = true;

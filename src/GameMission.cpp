@@ -2,6 +2,8 @@
 
 #include "Game.h"
 
+#include "Screens/PauseOverlay.h"
+
 namespace {
 
 // The weapons in the order they are fired each frame.
@@ -38,10 +40,11 @@ bool Game::rush(std::string planet) {
     startMission(planet);
     Uint32 lastFresh = SDL_GetTicks();
     hideAndCapturePointer();
-    while (!m_input.terminer() && !m_controls.held(Action::Leave)) {
+    while (!m_input.terminer() && !leaveAsked()) {
         m_input.updateEvenements();
-        playMissionFrame();
+        runMissionFrame();
         drawMission();
+        drawOverlay();
         SDL_Flip(m_screen);
         dispatchEvents();
         lastFresh = waitForNextFrame(lastFresh);
@@ -53,6 +56,8 @@ bool Game::rush(std::string planet) {
 // glides in; no shot of an earlier mission; the wave manager waiting for the
 // planet's first wave.
 void Game::startMission(const std::string& planet) {
+    m_inMission = true;
+    m_leaveTaken = false;
     m_player.setPos(static_cast<Sint16>(m_screen->w), static_cast<Sint16>(m_screen->h / 2));
     m_hiter.clean();
     m_waver.reset();
@@ -63,6 +68,25 @@ void Game::hideAndCapturePointer() {
     m_input.placerPtr(m_screen);
     m_input.afficherPointeur(false);
     m_input.capturerPointeur(true);
+}
+
+// P or Pause, or the window losing the keyboard or being minimised, pauses;
+// only P or Pause resumes, so that a player coming back finds the mission as
+// it was left.
+void Game::runMissionFrame() {
+    if (m_overlay != nullptr) {
+        if (m_overlay->closesOnLeave() && m_controls.pressed(Action::Leave)) {
+            m_leaveTaken = true;
+            closeOverlay();
+        } else if (!m_overlay->update(m_controls)) {
+            closeOverlay();
+        }
+    } else if (m_controls.pressed(Action::Pause) || m_input.focusLost()) {
+        openOverlay(std::make_unique<PauseOverlay>());
+    }
+    if (m_overlay == nullptr) {
+        playMissionFrame();
+    }
 }
 
 void Game::playMissionFrame() {
@@ -109,6 +133,10 @@ void Game::drawMission() {
 // The hangar ends on Escape held, so the mission hands over only once Escape
 // is released.
 bool Game::endMission() {
+    if (m_overlay != nullptr) {
+        closeOverlay();
+    }
+    m_inMission = false;
     const bool victory = m_waver.hasWon();
     m_hiter.clean();
     m_waver.clean();

@@ -46,6 +46,10 @@ TEST(BindingsTest, TheDefaultsAreTheGamesOwnControls) {
         {Action::PreviousLevel, {keyBinding(SDLK_UP)}},
         {Action::PointForward, {left}},
         {Action::PointBack, {right}},
+        {Action::Pause, {keyBinding(SDLK_p), keyBinding(SDLK_PAUSE)}},
+        {Action::Mute, {keyBinding(SDLK_m)}},
+        {Action::Fullscreen, {keyBinding(SDLK_F11)}},
+        {Action::Help, {keyBinding(SDLK_F1), keyBinding(SDLK_h)}},
     };
     const Bindings bindings = Bindings::defaults();
     for (const Case& c : cases) {
@@ -96,7 +100,7 @@ TEST_F(ControlsTest, AnActionIsHeldAndPressedAsItsKeysAndButtonsAre) {
     EXPECT_TRUE(controls.held(Action::FireCutter));
     EXPECT_TRUE(controls.pressed(Action::PointBack));
     EXPECT_FALSE(controls.held(Action::FireGun));
-    EXPECT_FALSE(controls.held(Action::Pause)) << "no key pauses by default";
+    EXPECT_FALSE(controls.held(Action::Pause));
     nextFrame();
     input.updateEvenements();
     EXPECT_FALSE(controls.pressed(Action::PreviousPilot)) << "pressed only in its first poll";

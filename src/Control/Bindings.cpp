@@ -34,6 +34,13 @@ const DefaultBinding kDefaults[] = {
     {Action::PreviousLevel, {Device::Key, SDLK_UP, 0}},
     {Action::PointForward, {Device::MouseButton, SDL_BUTTON_LEFT, 0}},
     {Action::PointBack, {Device::MouseButton, SDL_BUTTON_RIGHT, 0}},
+    // Keys of the desktop additions, free in the game's own controls.
+    {Action::Pause, {Device::Key, SDLK_p, 0}},
+    {Action::Pause, {Device::Key, SDLK_PAUSE, 0}},
+    {Action::Fullscreen, {Device::Key, SDLK_F11, 0}},
+    {Action::Help, {Device::Key, SDLK_F1, 0}},
+    {Action::Help, {Device::Key, SDLK_h, 0}},
+    {Action::Mute, {Device::Key, SDLK_m, 0}},
 };
 
 // In the order of the actions.

@@ -5,7 +5,8 @@
 
 Input::Input()
     : m_evenements(), m_touchesHeld(), m_boutonsSourisHeld(), m_x(0), m_y(0), m_xRel(0), m_yRel(0),
-      m_terminer(false), m_relativeMouse(false), m_windowHalfHeight(0), m_windowHalfWidth(0) {
+      m_terminer(false), m_relativeMouse(false), m_windowHalfHeight(0), m_windowHalfWidth(0),
+      m_focusLost(false) {
     std::cout << "Il y a " << SDLK_LAST << " touches sur le clavier." << std::endl;
 }
 
@@ -16,6 +17,7 @@ void Input::beginPoll() {
     m_yRel = 0;
     m_touchesInstant.clear();
     m_boutonsSourisInstant.clear();
+    m_focusLost = false;
 }
 
 void Input::endPoll() {
@@ -69,6 +71,14 @@ bool Input::handleBaseEvent(const SDL_Event& event) {
     case SDL_QUIT:
         m_terminer = true;
         return true;
+    case SDL_ACTIVEEVENT:
+        // The pointer leaving the window is no loss: only the keyboard's focus
+        // going elsewhere, or the window being minimised.
+        if (event.active.gain == 0 &&
+            (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0) {
+            m_focusLost = true;
+        }
+        return true;
     default:
         return false;
     }
@@ -80,6 +90,10 @@ void Input::updateEvenements() {
         handleBaseEvent(m_evenements);
     }
     endPoll();
+}
+
+bool Input::focusLost() const {
+    return m_focusLost;
 }
 
 bool Input::terminer() const {

@@ -19,6 +19,8 @@ public:
     virtual void updateEvenements();
 
     bool terminer() const;
+    // The window lost the keyboard's focus or was minimised during the last poll.
+    bool focusLost() const;
     void afficherPointeur(bool reponse) const;
     void capturerPointeur(bool reponse);
     bool getToucheHeld(int touche) const;
@@ -57,6 +59,7 @@ protected:
     bool m_relativeMouse;
     int m_windowHalfHeight;
     int m_windowHalfWidth;
+    bool m_focusLost;
 };
 
 #endif

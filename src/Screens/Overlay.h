@@ -1,0 +1,22 @@
+#ifndef KORVATH_SCREENS_OVERLAY_H
+#define KORVATH_SCREENS_OVERLAY_H
+
+// A screen shown over the hangar or the mission (the pause, the help): while
+// it is open it takes the controls and the mission under it stands still.
+
+#include <SDL.h>
+
+class Controls;
+
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    // Reads one frame's controls; false once the overlay closes.
+    virtual bool update(const Controls& controls) = 0;
+    // Drawn over the frame of the screen below.
+    virtual void draw(SDL_Surface* screen) const = 0;
+    // Whether Escape closes it (rather than leaving the screen below).
+    virtual bool closesOnLeave() const = 0;
+};
+
+#endif

@@ -1,0 +1,32 @@
+#include "Screens/PauseOverlay.h"
+
+#include "Control/Controls.h"
+
+#include <SDL_gfxPrimitives.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kCharWidth = 8;
+// Centred on the window, below the mission's own texts in its top-left corner.
+constexpr int kBannerY = 340;
+constexpr int kHintsY = 356;
+
+Sint16 centred(const SDL_Surface& screen, const char* text) {
+    return static_cast<Sint16>((screen.w - kCharWidth * static_cast<int>(std::strlen(text))) / 2);
+}
+
+} // namespace
+
+const char* const PauseOverlay::kBanner = "PAUSE";
+const char* const PauseOverlay::kHints = "P : reprendre    ECHAP : rentrer a la base";
+
+bool PauseOverlay::update(const Controls& controls) {
+    return !controls.pressed(Action::Pause);
+}
+
+void PauseOverlay::draw(SDL_Surface* screen) const {
+    stringRGBA(screen, centred(*screen, kBanner), kBannerY, kBanner, 255, 255, 0, 255);
+    stringRGBA(screen, centred(*screen, kHints), kHintsY, kHints, 255, 255, 255, 255);
+}

@@ -1,0 +1,186 @@
+// The pause of a mission, and the quick taps of the keys that leave and
+// launch: P or Pause (or the window losing the keyboard) freezes the mission
+// and every timer in it; Escape still leaves; a key down and up within one
+// frame counts as a held one.
+
+#include "FakePlatform.h"
+#include "Game.h"
+#include "GameFiles.h"
+#include "Screens/PauseOverlay.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned kSafetyFrames = 2000;
+// The hangar launches in its second frame, so a mission's first frame is 2.
+constexpr unsigned kFirst = 2;
+
+SDL_Event focusEvent(bool gain, Uint8 state) {
+    SDL_Event e{};
+    e.type = SDL_ACTIVEEVENT;
+    e.active.type = SDL_ACTIVEEVENT;
+    e.active.gain = gain ? 1 : 0;
+    e.active.state = state;
+    return e;
+}
+
+// Draw calls without their frame number, to compare two frames' pictures.
+std::vector<std::string> picture(const std::vector<DrawCall>& calls) {
+    std::vector<std::string> out;
+    for (const DrawCall& c : calls) {
+        out.push_back(std::to_string(c.x) + "," + std::to_string(c.y) + " " + c.text);
+    }
+    return out;
+}
+
+class PauseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FakePlatform::reset();
+        FakePlatform::setFrameLimit(kSafetyFrames);
+        writeIndex("Levels", {"> Alpha"});
+        writeIndex("Saves", {"Ace"});
+        writePilot("Ace", pilotSave(100000, 0, true, "11111111"));
+        writeIndex("Ships", {"Gunner"});
+        writePlayerShip("Gunner", {"[-m"});
+        // Alpha: an armed enemy on the player's row. Wrecks: a wave whose
+        // only ship has no shape file, destroyed from the start.
+        writeEnemyShip("Alpha", "scout", {"m[-"});
+        writeWaveFile("Alpha", 1, "scout 50 0\n");
+        writeWaveFile("Wrecks", 1, "ghost 50 0\n");
+        m_game = std::make_unique<Game>();
+        ASSERT_TRUE(m_game->init());
+        FakePlatform::setTicks(100000);
+    }
+    void TearDown() override { EXPECT_FALSE(FakePlatform::frameLimitHit()); }
+
+    void launch() {
+        FakePlatform::keyDown(0, SDLK_RETURN);
+        FakePlatform::keyUp(kFirst, SDLK_RETURN);
+        ASSERT_EQ(m_game->menu(), "> Alpha");
+    }
+
+    ScratchDir m_scratch;
+    std::unique_ptr<Game> m_game;
+};
+
+TEST_F(PauseTest, PFreezesThePictureUntilPressedAgain) {
+    launch();
+    FakePlatform::keyDown(kFirst, SDLK_SPACE); // shots in flight when the pause comes
+    FakePlatform::keyPress(60, SDLK_p);
+    FakePlatform::keyPress(90, SDLK_PAUSE);
+    FakePlatform::keyPress(100, SDLK_ESCAPE);
+    FrameLog log;
+    m_game->rush("Alpha");
+    EXPECT_NE(picture(log.frame(58)), picture(log.frame(59))) << "the mission moves";
+    EXPECT_FALSE(hasText(log.frame(59), PauseOverlay::kBanner));
+    for (unsigned frame = 60; frame < 90; ++frame) {
+        ASSERT_EQ(picture(log.frame(frame)), picture(log.frame(60))) << frame;
+    }
+    const DrawCall* banner = findText(log.frame(70), PauseOverlay::kBanner);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->x, 620);
+    EXPECT_EQ(banner->y, 340);
+    EXPECT_TRUE(hasText(log.frame(70), PauseOverlay::kHints));
+    EXPECT_NE(picture(log.frame(91)), picture(log.frame(92))) << "Pause resumed it";
+    EXPECT_FALSE(hasText(log.frame(91), PauseOverlay::kBanner));
+}
+
+TEST_F(PauseTest, APausedMinuteDoesNotCountInTheWaitBetweenWaves) {
+    launch();
+    // The wave is destroyed in the mission's first frames; the next search
+    // comes 3000 ms of mission later. Paused at frame 5 for a long minute of
+    // the platform's clock, resumed at frame 70.
+    FakePlatform::keyPress(5, SDLK_p);
+    FakePlatform::keyPress(70, SDLK_p);
+    unsigned complete = 0;
+    FrameLog log([&](unsigned frame, const std::vector<DrawCall>& calls) {
+        if (frame > 5 && frame < 70) {
+            FakePlatform::advance(1000);
+        }
+        if (complete == 0 && hasText(calls, "Mission accomplie !")) {
+            complete = frame;
+            FakePlatform::keyPress(frame + 1, SDLK_ESCAPE);
+        }
+    });
+    EXPECT_TRUE(m_game->rush("Wrecks"));
+    // About 3000 / 16 frames of mission after the pause's end, not at once.
+    EXPECT_GT(complete, 70U + 3000 / 16 - 40);
+}
+
+TEST_F(PauseTest, EscapeLeavesAPausedMissionAndAWonOneStaysWon) {
+    launch();
+    unsigned complete = 0;
+    FrameLog log([&](unsigned frame, const std::vector<DrawCall>& calls) {
+        if (complete == 0 && hasText(calls, "Mission accomplie !")) {
+            complete = frame;
+            FakePlatform::keyPress(frame + 1, SDLK_p);
+            FakePlatform::keyPress(frame + 10, SDLK_ESCAPE);
+        }
+    });
+    EXPECT_TRUE(m_game->rush("Wrecks"));
+    ASSERT_GT(complete, 0U);
+    EXPECT_TRUE(hasText(log.frame(complete + 5), PauseOverlay::kBanner));
+    EXPECT_EQ(FakePlatform::frames(), complete + 11) << "the frame that read Escape is the last";
+}
+
+TEST_F(PauseTest, LosingTheKeyboardPausesAndOnlyPResumes) {
+    launch();
+    FakePlatform::schedule(10, focusEvent(false, SDL_APPMOUSEFOCUS)); // the pointer left: no pause
+    FakePlatform::schedule(20, focusEvent(false, SDL_APPINPUTFOCUS));
+    FakePlatform::schedule(30, focusEvent(true, SDL_APPINPUTFOCUS)); // back: still paused
+    FakePlatform::keyPress(40, SDLK_p);
+    FakePlatform::schedule(50, focusEvent(false, SDL_APPACTIVE)); // minimised
+    FakePlatform::keyPress(60, SDLK_ESCAPE);
+    std::vector<int> cursor(100, -1);
+    FrameLog log([&](unsigned frame, const std::vector<DrawCall>&) {
+        cursor[frame] = FakePlatform::cursorShown();
+    });
+    m_game->rush("Alpha");
+    const struct {
+        unsigned frame;
+        bool paused;
+    } expected[] = {{12, false}, {21, true}, {35, true}, {41, false}, {55, true}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(hasText(log.frame(e.frame), PauseOverlay::kBanner), e.paused) << e.frame;
+        // The pointer goes back to the desktop while paused.
+        EXPECT_EQ(cursor[e.frame], e.paused ? SDL_ENABLE : SDL_DISABLE) << e.frame;
+    }
+}
+
+TEST_F(PauseTest, QuickTapsLaunchAndLeaveAsHeldKeysDo) {
+    // Return down and up within the hangar's third frame launches.
+    FakePlatform::keyDown(3, SDLK_RETURN);
+    FakePlatform::keyUp(3, SDLK_RETURN);
+    EXPECT_EQ(m_game->menu(), "> Alpha");
+    EXPECT_EQ(FakePlatform::frames(), 4U);
+    // Escape tapped within a mission frame leaves at the next.
+    const unsigned start = FakePlatform::frames();
+    FakePlatform::keyDown(start + 5, SDLK_ESCAPE);
+    FakePlatform::keyUp(start + 5, SDLK_ESCAPE);
+    EXPECT_FALSE(m_game->rush("Alpha"));
+    EXPECT_EQ(FakePlatform::frames(), start + 6);
+    // And in the hangar, an Escape tap quits.
+    const unsigned hangar = FakePlatform::frames();
+    FakePlatform::keyDown(hangar + 3, SDLK_ESCAPE);
+    FakePlatform::keyUp(hangar + 3, SDLK_ESCAPE);
+    EXPECT_EQ(m_game->menu(), "Quit");
+    EXPECT_EQ(FakePlatform::frames(), hangar + 4);
+}
+
+TEST_F(PauseTest, AltReturnNeverLaunches) {
+    FakePlatform::keyDown(3, SDLK_LALT);
+    FakePlatform::keyDown(4, SDLK_RETURN);
+    FakePlatform::keyUp(6, SDLK_RETURN);
+    FakePlatform::keyUp(7, SDLK_LALT);
+    FakePlatform::keyPress(10, SDLK_ESCAPE);
+    EXPECT_EQ(m_game->menu(), "Quit");
+}
+
+} // namespace
