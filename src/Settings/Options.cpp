@@ -1,0 +1,186 @@
+#include "Settings/Options.h"
+
+#include "Settings/SettingValues.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+enum class Action { Fullscreen, Windowed, Scale, Settings, Mute, NoMusic, Help, Version };
+
+struct OptionName {
+    const char* name;
+    Action action;
+    bool takesValue;
+};
+
+constexpr std::array<OptionName, 9> kOptionNames = {{
+    {"--fullscreen", Action::Fullscreen, false},
+    {"--windowed", Action::Windowed, false},
+    {"--scale", Action::Scale, true},
+    {"--settings", Action::Settings, true},
+    {"--mute", Action::Mute, false},
+    {"--no-music", Action::NoMusic, false},
+    {"--help", Action::Help, false},
+    {"-h", Action::Help, false},
+    {"--version", Action::Version, false},
+}};
+
+constexpr const char* kUsage =
+    "Usage: korvath [OPTION]...\n"
+    "Korvath, a space shooter drawn in characters. Start it from the folder that\n"
+    "holds Levels/, Ships/ and Saves/ (the installed launcher does).\n"
+    "\n"
+    "Options, for this run only (the settings file keeps its values):\n"
+    "      --fullscreen     play in full screen\n"
+    "      --windowed       play in a window (of --fullscreen and --windowed, the\n"
+    "                       last one given wins)\n"
+    "      --scale N        window scale, 1 to 4; fractions like 1.5 allowed\n"
+    "      --settings PATH  the settings file to read and write, instead of\n"
+    "                       ${XDG_CONFIG_HOME:-~/.config}/korvath/settings.txt\n"
+    "      --mute           no sound\n"
+    "      --no-music       no music\n"
+    "  -h, --help           show this help and end\n"
+    "      --version        show the version and end\n"
+    "\n"
+    "In the hangar:\n"
+    "  Right / Left         next / previous ship (or a left / right click in the\n"
+    "                       top-left quarter)\n"
+    "  D / A (or Q)         next / previous pilot (or a click in the bottom-left\n"
+    "                       quarter)\n"
+    "  Down / Up            next / previous level (or a click in the right half)\n"
+    "  Return               launch the mission, when the pilot can drive the ship\n"
+    "  Escape               quit\n"
+    "\n"
+    "In a mission the mouse moves your ship up and down:\n"
+    "  Left button          Gun\n"
+    "  Right button         Cutter\n"
+    "  E                    Disper\n"
+    "  A                    ProtoSeeker\n"
+    "  Z                    Missile Launcher\n"
+    "  R                    Brexit Launcher\n"
+    "  T                    Hecto Combustion\n"
+    "  Y                    Sniper Rifle\n"
+    "  Space                every weapon at once\n"
+    "  Escape               back to the hangar (the mission counts as won once\n"
+    "                       \"Mission accomplie !\" shows)\n"
+    "\n"
+    "Everywhere:\n"
+    "  F1 or H              help\n"
+    "  P or Pause           pause\n"
+    "  M                    sound on or off\n"
+    "  F11 or Alt+Return    full screen or window\n";
+
+const OptionName* findOption(const std::string& name) {
+    const auto* found =
+        std::find_if(kOptionNames.begin(), kOptionNames.end(),
+                     [&name](const OptionName& option) { return name == option.name; });
+    return found != kOptionNames.end() ? found : nullptr;
+}
+
+CommandLine failure(const std::string& message) {
+    CommandLine result;
+    result.play = false;
+    result.errors = "korvath: " + message + "\n" + usageText();
+    result.status = kUsageStatus;
+    return result;
+}
+
+CommandLine ending(const std::string& output) {
+    CommandLine result;
+    result.play = false;
+    result.output = output;
+    return result;
+}
+
+// One argument split into its option name and, in the "--name=value" form,
+// its value.
+struct Argument {
+    std::string name;
+    std::optional<std::string> value;
+};
+
+Argument splitArgument(const std::string& text) {
+    const std::size_t equals = text.find('=');
+    if (text.rfind("--", 0) != 0 || equals == std::string::npos) {
+        return {text, std::nullopt};
+    }
+    return {text.substr(0, equals), text.substr(equals + 1)};
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + shownText(text) + "\"";
+}
+
+// Applies one option with its value; the failure or the end it causes, if any.
+std::optional<CommandLine> apply(Action action, const std::string& value, Options& options,
+                                 const std::string& version) {
+    switch (action) {
+    case Action::Fullscreen:
+        options.fullscreen = true;
+        break;
+    case Action::Windowed:
+        options.fullscreen = false;
+        break;
+    case Action::Scale:
+        options.scale = parseScale(value);
+        if (!options.scale) {
+            return failure("bad value " + quoted(value) + " for --scale (1 to 4)");
+        }
+        break;
+    case Action::Settings:
+        if (value.empty()) {
+            return failure("--settings needs a file");
+        }
+        options.settingsPath = value;
+        break;
+    case Action::Mute:
+        options.mute = true;
+        break;
+    case Action::NoMusic:
+        options.noMusic = true;
+        break;
+    case Action::Help:
+        return ending(usageText());
+    case Action::Version:
+        return ending("korvath " + version + "\n");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(int argc, const char* const* argv, const std::string& version) {
+    CommandLine result;
+    for (int k = 1; k < argc; ++k) {
+        const Argument argument = splitArgument(argv[k]);
+        const OptionName* option = findOption(argument.name);
+        if (option == nullptr) {
+            const bool looksLikeOption = !argument.name.empty() && argument.name[0] == '-';
+            return failure((looksLikeOption ? "unknown option " : "unexpected argument ") +
+                           quoted(argv[k]));
+        }
+        if (!option->takesValue && argument.value) {
+            return failure(std::string(option->name) + " takes no value");
+        }
+        std::string value = argument.value.value_or("");
+        if (option->takesValue && !argument.value) {
+            if (k + 1 == argc) {
+                return failure(std::string(option->name) + " needs a value");
+            }
+            value = argv[++k];
+        }
+        if (std::optional<CommandLine> end =
+                apply(option->action, value, result.options, version)) {
+            return *end;
+        }
+    }
+    return result;
+}
+
+std::string usageText() {
+    return kUsage;
+}

@@ -1,0 +1,48 @@
+#ifndef KORVATH_SETTINGS_OPTIONS_H
+#define KORVATH_SETTINGS_OPTIONS_H
+
+// The game's command line: what it asks of this run, read by one function
+// that touches nothing, so that main only acts on its answer (play, or print
+// a text and end with a status) and the tests can try any argument list.
+//
+//   --fullscreen, --windowed  full screen or a window (the last one given wins)
+//   --scale N, --scale=N      window scale, 1 to 4, fractions like 1.5 allowed
+//   --settings PATH           another settings file than the usual one
+//   --mute, --no-music        no sound, or no music, for this run
+//   -h, --help                the options and the controls, on standard output
+//   --version                 "korvath <version>" on standard output
+//
+// Arguments are read in order and the first help, version or error decides;
+// a repeated option takes its last value.
+
+#include <optional>
+#include <string>
+
+// What the command line asks of this run; unset fields leave the settings
+// file's values.
+struct Options {
+    std::optional<bool> fullscreen;
+    std::optional<double> scale;
+    std::string settingsPath; // empty: the usual settings file
+    bool mute = false;
+    bool noMusic = false;
+};
+
+// The answer for main: play with the options, or print output to standard
+// output and errors to standard error and end with status.
+struct CommandLine {
+    bool play = true;
+    Options options;
+    std::string output;
+    std::string errors;
+    int status = 0;
+};
+
+// Reads argv[1] to argv[argc - 1]; version is what --version shows.
+CommandLine parseCommandLine(int argc, const char* const* argv, const std::string& version);
+
+// The text of --help: the options and the controls of the hangar and of a
+// mission.
+std::string usageText();
+
+#endif

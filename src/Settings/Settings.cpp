@@ -1,0 +1,453 @@
+#include "Settings/Settings.h"
+
+#include "Log.h"
+#include "Settings/AtomicFile.h"
+#include "Settings/Options.h"
+#include "Settings/SettingValues.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+// The bounds of the work on a file the player, or anything else, may have put
+// there: what lies past them is not read.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
+constexpr std::size_t kMaxLineBytes = 1024;
+// Past this many bad lines the rest are only counted, so that a wrong file
+// given as the settings does not flood the terminal.
+constexpr std::size_t kMaxShownBadLines = 20;
+
+constexpr const char* kFileName = "/korvath/settings.txt";
+constexpr const char* kBindingPrefix = "bind_";
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
+enum class Kind { Flag, Volume, Scale };
+
+enum Entry : std::size_t { Fullscreen, Scale, EffectsVolume, MusicVolume, Mute, Music };
+
+struct EntrySpec {
+    Entry entry;
+    const char* name;
+    Kind kind;
+    double byDefault;
+};
+
+constexpr std::array<EntrySpec, Settings::kEntryCount> kEntries = {{
+    {Fullscreen, "fullscreen", Kind::Flag, 0},
+    {Scale, "scale", Kind::Scale, 1},
+    {EffectsVolume, "effects_volume", Kind::Volume, 100},
+    {MusicVolume, "music_volume", Kind::Volume, 100},
+    {Mute, "mute", Kind::Flag, 0},
+    {Music, "music", Kind::Flag, 1},
+}};
+
+constexpr bool entriesInOrder() {
+    for (std::size_t k = 0; k < kEntries.size(); ++k) {
+        if (kEntries[k].entry != k) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(entriesInOrder(), "the entry table follows the Entry order");
+
+// What a new settings file starts with, so that a player who opens it finds
+// what it may hold.
+constexpr std::array<const char*, 9> kNewFileHeader = {{
+    "# Korvath settings. The game writes a setting here when it changes in the game;",
+    "# your comments and the order of the lines are kept. One \"name = value\" a line:",
+    "#   fullscreen = true or false",
+    "#   scale = 1 to 4, fractions like 1.5 allowed",
+    "#   effects_volume = 0 to 100",
+    "#   music_volume = 0 to 100",
+    "#   mute = true or false",
+    "#   music = true or false",
+    "#   bind_<name> = a key, for the key bindings",
+}};
+
+const EntrySpec* findEntry(const std::string& name) {
+    const auto* found = std::find_if(kEntries.begin(), kEntries.end(),
+                                     [&name](const EntrySpec& spec) { return name == spec.name; });
+    return found != kEntries.end() ? found : nullptr;
+}
+
+const char* rangeOf(Kind kind) {
+    switch (kind) {
+    case Kind::Flag:
+        return "true or false";
+    case Kind::Volume:
+        return "0 to 100";
+    case Kind::Scale:
+        return "1 to 4";
+    }
+    return "";
+}
+
+std::optional<double> parseValue(Kind kind, const std::string& text) {
+    switch (kind) {
+    case Kind::Flag:
+        if (const std::optional<bool> on = parseFlag(text)) {
+            return *on ? 1.0 : 0.0;
+        }
+        return std::nullopt;
+    case Kind::Volume:
+        if (const std::optional<int> volume = parseVolume(text)) {
+            return *volume;
+        }
+        return std::nullopt;
+    case Kind::Scale:
+        return parseScale(text);
+    }
+    return std::nullopt;
+}
+
+std::string formatValue(Kind kind, double value) {
+    return kind == Kind::Flag ? formatFlag(value != 0.0) : formatNumber(value);
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string trimmed(const std::string& text) {
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && isBlank(text[first])) {
+        ++first;
+    }
+    while (last > first && isBlank(text[last - 1])) {
+        --last;
+    }
+    return text.substr(first, last - first);
+}
+
+// Control bytes other than the tab: a binary file, or a file damaged on the
+// way, not a line a player typed.
+bool holdsJunk(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t') || byte == 0x7f;
+    });
+}
+
+bool isBindingName(const std::string& name) {
+    return name.rfind(kBindingPrefix, 0) == 0;
+}
+
+bool isWritableBindingName(const std::string& name) {
+    return isBindingName(name) && name.size() <= kMaxLineBytes / 2 &&
+           std::all_of(name.begin(), name.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+           });
+}
+
+bool isWritableBindingValue(const std::string& value) {
+    return !value.empty() && value.size() <= kMaxLineBytes / 2 && !holdsJunk(value) &&
+           trimmed(value) == value;
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + shownText(text) + "\"";
+}
+
+std::string homeFolder(const char* home) {
+    if (home != nullptr && home[0] == '/') {
+        return home;
+    }
+    const passwd* entry = getpwuid(getuid());
+    if (entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/') {
+        return entry->pw_dir;
+    }
+    return "";
+}
+
+} // namespace
+
+Settings::Settings() : m_values(), m_fileValues(), m_lineOf(), m_fileExists(false), m_badLines(0) {
+    reset();
+}
+
+std::string Settings::defaultPath() {
+    const std::string home = homeFolder(std::getenv("HOME"));
+    return defaultPathFrom(std::getenv("XDG_CONFIG_HOME"), home.empty() ? nullptr : home.c_str());
+}
+
+// As the freedesktop base directories say: an XDG_CONFIG_HOME that is empty or
+// not an absolute path counts as unset.
+std::string Settings::defaultPathFrom(const char* configHome, const char* home) {
+    if (configHome != nullptr && configHome[0] == '/') {
+        return std::string(configHome) + kFileName;
+    }
+    if (home != nullptr && home[0] == '/') {
+        return std::string(home) + "/.config" + kFileName;
+    }
+    return "";
+}
+
+void Settings::reset() {
+    for (const EntrySpec& spec : kEntries) {
+        m_values[spec.entry] = spec.byDefault;
+        m_fileValues[spec.entry] = spec.byDefault;
+        m_lineOf[spec.entry] = kNoLine;
+    }
+    m_bindings.clear();
+    m_bindingLines.clear();
+    m_lines = SettingsLines();
+    m_fileExists = false;
+    m_unwritable.clear();
+    m_badLines = 0;
+}
+
+void Settings::load(const std::string& path) {
+    reset();
+    m_path = path;
+    if (path.empty()) {
+        return;
+    }
+    std::string why;
+    const SettingsLines::Reading reading = m_lines.read(path, kMaxFileBytes, why);
+    reportReading(reading, why);
+    for (std::size_t k = 0; k < m_lines.count(); ++k) {
+        readLine(k);
+    }
+    if (m_badLines > kMaxShownBadLines) {
+        Log::line(shownText(m_path, kMaxLineBytes) + ": " +
+                  std::to_string(m_badLines - kMaxShownBadLines) + " more bad lines, not shown");
+    }
+}
+
+void Settings::reportReading(SettingsLines::Reading reading, const std::string& why) {
+    const std::string where = shownText(m_path, kMaxLineBytes);
+    switch (reading) {
+    case SettingsLines::Reading::Missing:
+        return;
+    case SettingsLines::Reading::Whole:
+        m_fileExists = true;
+        return;
+    case SettingsLines::Reading::Cut:
+        m_fileExists = true;
+        m_unwritable = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+        Log::line(where + ": larger than " + std::to_string(kMaxFileBytes) +
+                  " bytes, read up to there only");
+        return;
+    case SettingsLines::Reading::NotAFile:
+    case SettingsLines::Reading::Unreadable:
+        m_fileExists = true;
+        m_unwritable = "unreadable";
+        Log::line(where + ": cannot read the settings (" + why + "), using the defaults");
+        return;
+    }
+}
+
+void Settings::readLine(std::size_t index) {
+    std::string text = m_lines.text(index);
+    if (index == 0 && text.rfind(kByteOrderMark, 0) == 0) {
+        text.erase(0, std::char_traits<char>::length(kByteOrderMark));
+    }
+    if (text.size() > kMaxLineBytes) {
+        badLine(index, "line longer than " + std::to_string(kMaxLineBytes) + " bytes, ignored");
+        return;
+    }
+    const std::string line = trimmed(text);
+    if (line.empty() || line[0] == '#') {
+        return;
+    }
+    if (holdsJunk(line)) {
+        badLine(index, "unreadable bytes in " + quoted(line) + ", ignored");
+        return;
+    }
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos) {
+        badLine(index, "no \"=\" in " + quoted(line) + ", ignored");
+        return;
+    }
+    const std::string name = trimmed(line.substr(0, equals));
+    const std::string value = trimmed(line.substr(equals + 1));
+    if (name.empty()) {
+        badLine(index, "no setting name before \"=\", ignored");
+        return;
+    }
+    if (isBindingName(name)) {
+        keepBinding(name, value, index);
+        return;
+    }
+    const EntrySpec* spec = findEntry(name);
+    if (spec == nullptr) {
+        badLine(index, "unknown setting " + quoted(name) + ", ignored");
+        return;
+    }
+    std::optional<double> parsed = parseValue(spec->kind, value);
+    if (!parsed) {
+        badLine(index, "bad value " + quoted(value) + " for " + spec->name + " (" +
+                           rangeOf(spec->kind) + "), using " +
+                           formatValue(spec->kind, spec->byDefault));
+        parsed = spec->byDefault;
+    }
+    m_values[spec->entry] = *parsed;
+    m_fileValues[spec->entry] = *parsed;
+    m_lineOf[spec->entry] = index;
+}
+
+void Settings::keepBinding(const std::string& name, const std::string& value, std::size_t index) {
+    for (std::size_t k = 0; k < m_bindings.size(); ++k) {
+        if (m_bindings[k].first == name) {
+            m_bindings[k].second = value;
+            m_bindingLines[k] = index;
+            return;
+        }
+    }
+    m_bindings.emplace_back(name, value);
+    m_bindingLines.push_back(index);
+}
+
+void Settings::badLine(std::size_t index, const std::string& message) {
+    ++m_badLines;
+    if (m_badLines <= kMaxShownBadLines) {
+        Log::line(shownText(m_path, kMaxLineBytes) + ":" + std::to_string(index + 1) + ": " +
+                  message);
+    }
+}
+
+void Settings::applyOptions(const Options& options) {
+    if (options.fullscreen) {
+        m_values[Fullscreen] = *options.fullscreen ? 1.0 : 0.0;
+    }
+    if (options.scale) {
+        m_values[Scale] = *options.scale;
+    }
+    if (options.mute) {
+        m_values[Mute] = 1.0;
+    }
+    if (options.noMusic) {
+        m_values[Music] = 0.0;
+    }
+}
+
+bool Settings::fullscreen() const {
+    return m_values[Fullscreen] != 0.0;
+}
+double Settings::scale() const {
+    return m_values[Scale];
+}
+int Settings::effectsVolume() const {
+    return static_cast<int>(m_values[EffectsVolume]);
+}
+int Settings::musicVolume() const {
+    return static_cast<int>(m_values[MusicVolume]);
+}
+bool Settings::mute() const {
+    return m_values[Mute] != 0.0;
+}
+bool Settings::music() const {
+    return m_values[Music] != 0.0;
+}
+
+std::string Settings::binding(const std::string& name) const {
+    for (const auto& [bound, value] : m_bindings) {
+        if (bound == name) {
+            return value;
+        }
+    }
+    return "";
+}
+
+bool Settings::setFullscreen(bool on) {
+    return change(Fullscreen, on ? 1.0 : 0.0);
+}
+// A scale that is not a number leaves the one held.
+bool Settings::setScale(double scale) {
+    return !std::isnan(scale) && change(Scale, std::clamp(scale, 1.0, 4.0));
+}
+bool Settings::setEffectsVolume(int volume) {
+    return change(EffectsVolume, std::clamp(volume, 0, 100));
+}
+bool Settings::setMusicVolume(int volume) {
+    return change(MusicVolume, std::clamp(volume, 0, 100));
+}
+bool Settings::setMute(bool on) {
+    return change(Mute, on ? 1.0 : 0.0);
+}
+bool Settings::setMusic(bool on) {
+    return change(Music, on ? 1.0 : 0.0);
+}
+
+bool Settings::setBinding(const std::string& name, const std::string& value) {
+    if (!isWritableBindingName(name) || !isWritableBindingValue(value)) {
+        Log::line("settings: cannot bind " + quoted(name) + " to " + quoted(value) +
+                  ", kept as it was");
+        return false;
+    }
+    std::size_t slot = 0;
+    while (slot < m_bindings.size() && m_bindings[slot].first != name) {
+        ++slot;
+    }
+    if (slot == m_bindings.size()) {
+        m_bindings.emplace_back(name, "");
+        m_bindingLines.push_back(kNoLine);
+    } else if (m_bindings[slot].second == value) {
+        return false;
+    }
+    m_bindings[slot].second = value;
+    storeLine(name, value, m_bindingLines[slot]);
+    writeFile();
+    return true;
+}
+
+// A value the run was given by the command line, set again to the same, is
+// no change: the file keeps what the player wrote in it.
+bool Settings::change(std::size_t entry, double value) {
+    if (m_values[entry] == value) {
+        return false;
+    }
+    m_values[entry] = value;
+    if (m_fileValues[entry] != value) {
+        m_fileValues[entry] = value;
+        const EntrySpec& spec = kEntries[entry];
+        storeLine(spec.name, formatValue(spec.kind, value), m_lineOf[entry]);
+        writeFile();
+    }
+    return true;
+}
+
+// The entry's line rewritten in place, or a new last line; a file the game
+// creates starts with a few lines that say what it may hold.
+void Settings::storeLine(const std::string& name, const std::string& value,
+                         std::size_t& lineIndex) {
+    const std::string text = name + " = " + value;
+    if (lineIndex != kNoLine) {
+        m_lines.replace(lineIndex, text);
+        return;
+    }
+    if (!m_fileExists && m_lines.count() == 0) {
+        for (const char* comment : kNewFileHeader) {
+            m_lines.append(comment);
+        }
+    }
+    lineIndex = m_lines.append(text);
+}
+
+void Settings::writeFile() {
+    const std::string where = shownText(m_path, kMaxLineBytes);
+    if (m_path.empty()) {
+        Log::line("settings: no home folder to keep them in, the change holds for this run only");
+        return;
+    }
+    if (!m_unwritable.empty()) {
+        Log::line(where + ": not saved, the file is " + m_unwritable +
+                  "; the change holds for this run only");
+        return;
+    }
+    std::string why;
+    if (!replaceFile(m_path, m_lines.content(), why)) {
+        Log::line(where + ": cannot save the settings (" + why +
+                  "), the change holds for this run only");
+        return;
+    }
+    m_fileExists = true;
+}

@@ -1,0 +1,185 @@
+// The game's command line: the options a player may give, what each asks of
+// the run, and the help, version and errors that end the game before any
+// window opens.
+
+#include "Settings/Options.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+CommandLine parse(const std::vector<std::string>& arguments) {
+    std::vector<const char*> argv{"korvath"};
+    for (const std::string& argument : arguments) {
+        argv.push_back(argument.c_str());
+    }
+    return parseCommandLine(static_cast<int>(argv.size()), argv.data(), "9.8.7");
+}
+
+std::string joined(const std::vector<std::string>& arguments) {
+    std::string text;
+    for (const std::string& argument : arguments) {
+        text += (text.empty() ? "" : " ") + argument;
+    }
+    return text.empty() ? "(none)" : text;
+}
+
+struct PlayCase {
+    std::vector<std::string> arguments;
+    std::string settingsPath;
+    std::optional<double> scale;
+    std::optional<bool> fullscreen;
+    bool mute;
+    bool noMusic;
+};
+
+TEST(Options, EachOptionAsksItsOwnThingOfTheRun) {
+    const PlayCase cases[] = {
+        {{}, "", std::nullopt, std::nullopt, false, false},
+        {{"--fullscreen"}, "", std::nullopt, true, false, false},
+        {{"--windowed"}, "", std::nullopt, false, false, false},
+        {{"--scale", "2"}, "", 2.0, std::nullopt, false, false},
+        {{"--scale=1.5"}, "", 1.5, std::nullopt, false, false},
+        {{"--settings", "my.txt"}, "my.txt", std::nullopt, std::nullopt, false, false},
+        {{"--settings=/tmp/a=b.txt"}, "/tmp/a=b.txt", std::nullopt, std::nullopt, false, false},
+        // The value of --settings is taken whatever it looks like.
+        {{"--settings", "--mute"}, "--mute", std::nullopt, std::nullopt, false, false},
+        {{"--mute"}, "", std::nullopt, std::nullopt, true, false},
+        {{"--no-music"}, "", std::nullopt, std::nullopt, false, true},
+        {{"--mute", "--windowed", "--no-music", "--scale", "4"}, "", 4.0, false, true, true},
+        // Conflicting and repeated options: the last one given wins.
+        {{"--fullscreen", "--windowed"}, "", std::nullopt, false, false, false},
+        {{"--windowed", "--fullscreen"}, "", std::nullopt, true, false, false},
+        {{"--scale", "2", "--scale=3"}, "", 3.0, std::nullopt, false, false},
+        {{"--settings", "a", "--settings", "b"}, "b", std::nullopt, std::nullopt, false, false},
+    };
+    for (const PlayCase& c : cases) {
+        const CommandLine result = parse(c.arguments);
+        const std::string what = joined(c.arguments);
+        EXPECT_TRUE(result.play) << what;
+        EXPECT_EQ(result.status, 0) << what;
+        EXPECT_EQ(result.output, "") << what;
+        EXPECT_EQ(result.errors, "") << what;
+        EXPECT_EQ(result.options.fullscreen, c.fullscreen) << what;
+        EXPECT_EQ(result.options.scale, c.scale) << what;
+        EXPECT_EQ(result.options.settingsPath, c.settingsPath) << what;
+        EXPECT_EQ(result.options.mute, c.mute) << what;
+        EXPECT_EQ(result.options.noMusic, c.noMusic) << what;
+    }
+}
+
+struct EndCase {
+    std::vector<std::string> arguments;
+    int status;
+    std::string output; // the whole of standard output, or "usage"
+    std::string error;  // the first line of standard error, followed by the usage
+};
+
+TEST(Options, HelpVersionAndErrorsEndTheRunWithTheirText) {
+    const EndCase cases[] = {
+        {{"--help"}, 0, "usage", ""},
+        {{"-h"}, 0, "usage", ""},
+        {{"--version"}, 0, "korvath 9.8.7\n", ""},
+        // The first help, version or error decides.
+        {{"--mute", "--version", "--bogus"}, 0, "korvath 9.8.7\n", ""},
+        {{"--help", "--bogus"}, 0, "usage", ""},
+        {{"--bogus", "--help"}, 2, "", "korvath: unknown option \"--bogus\""},
+        {{"--bogus"}, 2, "", "korvath: unknown option \"--bogus\""},
+        {{"-x"}, 2, "", "korvath: unknown option \"-x\""},
+        {{"--Fullscreen"}, 2, "", "korvath: unknown option \"--Fullscreen\""},
+        {{"--bogus=1"}, 2, "", "korvath: unknown option \"--bogus=1\""},
+        {{"Levels"}, 2, "", "korvath: unexpected argument \"Levels\""},
+        {{""}, 2, "", "korvath: unexpected argument \"\""},
+        {{"--\x1b[2J"}, 2, "", "korvath: unknown option \"--\\x1B[2J\""},
+        {{"--scale"}, 2, "", "korvath: --scale needs a value"},
+        {{"--settings"}, 2, "", "korvath: --settings needs a value"},
+        {{"--settings="}, 2, "", "korvath: --settings needs a file"},
+        {{"--scale", "5"}, 2, "", "korvath: bad value \"5\" for --scale (1 to 4)"},
+        {{"--scale=big"}, 2, "", "korvath: bad value \"big\" for --scale (1 to 4)"},
+        {{"--scale", "-1"}, 2, "", "korvath: bad value \"-1\" for --scale (1 to 4)"},
+        {{"--scale="}, 2, "", "korvath: bad value \"\" for --scale (1 to 4)"},
+        {{"--mute=yes"}, 2, "", "korvath: --mute takes no value"},
+        {{"--help=all"}, 2, "", "korvath: --help takes no value"},
+    };
+    for (const EndCase& c : cases) {
+        const CommandLine result = parse(c.arguments);
+        const std::string what = joined(c.arguments);
+        EXPECT_FALSE(result.play) << what;
+        EXPECT_EQ(result.status, c.status) << what;
+        EXPECT_EQ(result.output, c.output == "usage" ? usageText() : c.output) << what;
+        EXPECT_EQ(result.errors, c.error.empty() ? "" : c.error + "\n" + usageText()) << what;
+    }
+}
+
+TEST(Options, TheHelpListsEveryOptionAndTheControls) {
+    const std::string usage = usageText();
+    const char* const expected[] = {
+        "--fullscreen", "--windowed", "--scale N", "--settings PATH", "--mute", "--no-music",
+        "--help", "--version",
+        // The hangar.
+        "Right / Left", "D / A (or Q)", "Down / Up", "Return", "Escape",
+        // A mission's weapons.
+        "Left button          Gun", "Right button         Cutter", "E                    Disper",
+        "A                    ProtoSeeker", "Z                    Missile Launcher",
+        "R                    Brexit Launcher", "T                    Hecto Combustion",
+        "Y                    Sniper Rifle", "Space                every weapon at once",
+        // The keys of every screen.
+        "F1 or H", "P or Pause", "M ", "F11 or Alt+Return"};
+    for (const char* text : expected) {
+        EXPECT_NE(usage.find(text), std::string::npos) << text;
+    }
+    for (const char c : usage) {
+        EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << "not plain ASCII: " << int(c);
+    }
+}
+
+// The built game, run in a scratch folder with its two outputs kept apart.
+struct GameRun {
+    int status;
+    std::string output;
+    std::string errors;
+};
+
+GameRun runGame(const std::string& arguments) {
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                                std::string(KORVATH_PROGRAM) + " " + arguments +
+                                " >out.txt 2>err.txt </dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status)) << command;
+    return {WEXITSTATUS(status), readFile("out.txt"), readFile("err.txt")};
+}
+
+TEST(Options, TheGameAnswersHelpVersionAndBadOptionsWithoutAWindow) {
+    ScratchDir dir;
+    const GameRun help = runGame("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.output, usageText());
+    EXPECT_EQ(help.errors, "");
+
+    const GameRun version = runGame("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, std::string("korvath ") + KORVATH_VERSION + "\n");
+    EXPECT_EQ(version.errors, "");
+
+    // Not even the input's start-up line: the game object is never made.
+    const GameRun bogus = runGame("--bogus");
+    EXPECT_EQ(bogus.status, 2);
+    EXPECT_EQ(bogus.output, "");
+    EXPECT_EQ(bogus.errors, "korvath: unknown option \"--bogus\"\n" + usageText());
+
+    const GameRun badScale = runGame("--fullscreen --scale 0");
+    EXPECT_EQ(badScale.status, 2);
+    EXPECT_EQ(badScale.output, "");
+    EXPECT_EQ(badScale.errors.substr(0, badScale.errors.find('\n')),
+              "korvath: bad value \"0\" for --scale (1 to 4)");
+}
+
+} // namespace
