@@ -1,7 +1,9 @@
 #include "Score.h"
 
+#include "GameLimits.h"
 #include "LootTable.h"
 #include "SaveNumbers.h"
+#include "WeaponNames.h"
 
 #include <cstdio>
 #include <fstream>
@@ -12,7 +14,7 @@
 namespace {
 
 constexpr Uint32 kNewPilotCpu = 40;
-constexpr int kWeaponCount = 9;
+constexpr int kWeaponCount = kWeaponIdCount;
 
 std::string savePath(const std::string& name) {
     return "Saves/" + name + ".txt";
@@ -33,7 +35,7 @@ void reportUnsafeName(const std::string& name) {
 Score::Score()
     : m_name("Unloaded"), m_cpuLoad(kNewPilotCpu), m_winNumber(0), m_hasShield(false),
       m_hasWeapon() {
-    m_hasWeapon[1] = true;
+    m_hasWeapon[kStartingWeapon] = true;
 }
 
 Score::~Score() = default;

@@ -1,6 +1,7 @@
 #include "SpaceShip.h"
 
 #include "Events/GameEvents.h"
+#include "GameLimits.h"
 #include "HeartLinks.h"
 #include "HitManager.h"
 #include "MissionClock.h"
@@ -8,6 +9,7 @@
 #include "Saturate.h"
 #include "Shot/Part.h"
 #include "TextFile.h"
+#include "WeaponNames.h"
 
 #include <SDL_gfxPrimitives.h>
 
@@ -18,7 +20,7 @@
 
 namespace {
 
-constexpr int weaponCount = 9;
+constexpr int weaponCount = kWeaponIdCount;
 
 // Beam colours of the laser cells, by the letter between the braces.
 struct LaserColour {
@@ -46,16 +48,15 @@ constexpr std::pair<char, char> mirrorPairs[] = {
 constexpr Uint32 weapCpu[weaponCount] = {1, 20, 22, 24, 22, 70, 27, 56, 50};
 constexpr Uint32 shieldCellCpu = 30;
 
-constexpr Uint16 shieldPerCell = 3000;
+constexpr Uint16 shieldPerCell = kShieldPerCell;
 constexpr Uint32 shieldDelayFull = 10000;
 constexpr Uint32 shieldDelayPerCell = 350;
 constexpr Uint32 shieldDelayFloor = 1000;
 constexpr Uint16 shieldRegen = 10;
 
 constexpr Uint8 fullArmour = 255;
-constexpr Sint16 cellSize = 8;
-// Sizes in pixels are 16-bit: a shape must stay below 8192 columns and rows.
-constexpr Uint16 maxShapeSide = 8191;
+constexpr Sint16 cellSize = kCellPixels;
+constexpr Uint16 maxShapeSide = kMaxShapeSide;
 
 constexpr SDL_Rect defaultPos = {1100, 300, 42, 42};
 

@@ -2,14 +2,14 @@
 
 #include "Events/GameEvents.h"
 #include "Foe.h"
+#include "GameLimits.h"
 #include "MissionClock.h"
-#include "TextFile.h"
+#include "WaveReader.h"
 
 #include <SDL_gfxPrimitives.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <utility>
@@ -18,19 +18,9 @@ namespace {
 
 // The pause between the destruction of a wave and the arrival of the next.
 constexpr Uint32 kWavePause = 3000;
-// Wave positions are fixed numbers of the playing area, not read from the window.
-constexpr int kPlacementHeight = 720;
 constexpr Sint16 kRightEdge = 1280;
 // A target point when no enemy is alive: far to the left of the window.
 constexpr Sint16 kNoTargetX = -10000;
-// The wave character is one byte, '0' + the wave number. Past this wave it
-// would wrap to a NUL and then to '/', '.' and the like in the file name, so
-// no wave file is looked for beyond it.
-constexpr Uint16 kLastWave = 255 - '0';
-// Every record brings a ship of its own, with its grids: a wave file of a
-// million lines would be a million ships. No wave holds more than this; the
-// records after it are left unread, with one line on standard output.
-constexpr std::size_t kMaxFoesPerWave = 1000;
 
 const Uint8 kWhite[4] = {255, 255, 255, 255};
 
@@ -42,46 +32,18 @@ void drawWhite(SDL_Surface* screen, Sint16 x, Sint16 y, const std::string& text)
     stringRGBA(screen, x, y, text.c_str(), kWhite[0], kWhite[1], kWhite[2], kWhite[3]);
 }
 
-// One number of a foe record; a number that cannot be read counts as 0.
-bool readNumber(std::istream& flux, Sint16& value) {
-    if (flux >> value) {
-        return true;
-    }
-    value = 0;
-    return false;
-}
+// One record of a wave file: which ship, at what height, how far behind.
+using FoeRecord = WaveRecord;
 
-// One line of a wave file: which ship, at what height, how far behind.
-struct FoeRecord {
-    std::string shipName;
-    Sint16 shipPos;
-    Sint16 shipLate;
-};
-
-// Foe records, "shipName shipPos shipLate", separated by any whitespace. The
-// reading stops at the first name that cannot be read; a record whose numbers
-// cannot be read still brings its ship, and is the last one read.
+// The wave file's records as the wave reader gives them; a wave longer than
+// the game flies says so on standard output.
 std::vector<FoeRecord> readFoeRecords(const std::string& chemin) {
-    std::vector<FoeRecord> records;
-    if (!namesOneFile(chemin)) {
-        return records;
+    WaveReading reading = WaveReader::readFile(chemin);
+    if (reading.stop == WaveStop::RecordLimit) {
+        std::cout << "Vague trop longue, seuls les " << kMaxFoesPerWave
+                  << " premiers vaisseaux sont lus : " << chemin << std::endl;
     }
-    std::ifstream flux(chemin);
-    FoeRecord record{};
-    while (flux >> record.shipName) {
-        if (records.size() == kMaxFoesPerWave) {
-            std::cout << "Vague trop longue, seuls les " << kMaxFoesPerWave
-                      << " premiers vaisseaux sont lus : " << chemin << std::endl;
-            break;
-        }
-        const bool whole = readNumber(flux, record.shipPos) && readNumber(flux, record.shipLate);
-        records.push_back(record);
-        if (!whole) {
-            break;
-        }
-        record = FoeRecord{};
-    }
-    return records;
+    return std::move(reading.records);
 }
 
 // Builds an enemy ship from its record: its left edge shipLate pixels beyond

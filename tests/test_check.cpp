@@ -3,11 +3,13 @@
 // author meant, with an exit status of 1 when there is an error.
 
 #include "DataCheck.h"
+#include "HitManager.h"
 #include "Report.h"
 #include "SaveFile.h"
 #include "Score.h"
 #include "TestSupport.h"
 #include "WaveFile.h"
+#include "WaveManager.h"
 
 #include <gtest/gtest.h>
 
@@ -324,6 +326,46 @@ TEST(DataCheck, SumsUpShipsPlanetsAndPilots) {
     }
     EXPECT_EQ(summary.front(), "Ships (data/Ships/index.txt):");
     EXPECT_TRUE(report.findings().empty()) << allFindings(report);
+}
+
+// The game flies the first 1000 ships of a wave and leaves the rest unread;
+// the checker points at the first of those and counts them.
+TEST(DataCheck, AWaveLongerThanTheGameReadsIsAnErrorAtItsFirstUnreadRecord) {
+    ScratchDir dir;
+    copyCleanData();
+    std::string wave;
+    for (int i = 0; i < 1200; ++i) {
+        wave += "Drone 50 0\n";
+    }
+    writeFile("data/Levels/Faiz/w_1.txt", wave);
+
+    const Report report = DataCheck("data").run();
+    const Finding* finding =
+        findingAt(report, "data/Levels/Faiz/w_1.txt:1001",
+                  "the game reads only the first 1000 ships of a wave; 200 records are left "
+                  "unread");
+    ASSERT_NE(finding, nullptr) << allFindings(report);
+    EXPECT_EQ(finding->severity, Severity::Error);
+    EXPECT_EQ(report.findings().size(), 1u) << allFindings(report);
+    EXPECT_EQ(report.exitStatus(), 1);
+    const std::vector<std::string>& summary = report.summaryLines();
+    EXPECT_NE(std::find(summary.begin(), summary.end(), "    wave 1 (w_1.txt): Drone x1000"),
+              summary.end());
+
+    // The game, in the same data folder, flies 1000 and says so.
+    fs::current_path("data");
+    HitManager hits;
+    WaveManager waves;
+    waves.giveHitManager(&hits);
+    waves.setPlanet("Faiz");
+    StdoutCapture out;
+    waves.nextWave();
+    EXPECT_EQ(out.text(), "Vague trop longue, seuls les 1000 premiers vaisseaux sont lus : "
+                          "Levels/Faiz/w_1.txt\n");
+    EXPECT_EQ(waves.getFoes()->size(), 1000u);
+    waves.clean();
+    hits.clean();
+    fs::current_path(dir.path());
 }
 
 TEST(DataCheck, TheShippedDataChecksClean) {

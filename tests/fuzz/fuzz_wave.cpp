@@ -3,18 +3,25 @@
 // every weapon, takes the player's fire, draws and answers the target
 // searches. The input is the wave file, then, after a 0x01 byte, the shape
 // file "f.txt" that records naming "f" load. The fake platform's clock makes
-// every run the same, and moves fast enough for every weapon to fire.
+// every run the same, and moves fast enough for every weapon to fire. The
+// data checker's reading of the same wave text, through the game's own wave
+// reader, must give the ships of the first wave, in order, at their heights.
 
 #include "FakePlatform.h"
 #include "Foe.h"
 #include "FuzzSupport.h"
+#include "GameLimits.h"
 #include "HitManager.h"
+#include "Report.h"
+#include "WaveFile.h"
 #include "WaveManager.h"
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +58,23 @@ void playerVolley(HitManager& hits, int frame) {
     }
 }
 
+// Aborts, for the fuzzer to keep the input, when the first wave's ships are
+// not those of the records the checker reads from the wave text.
+void expectTheCheckerAgrees(const std::string& waveText, WaveManager& waves) {
+    Report report;
+    const std::vector<WaveRecord> records = WaveFile::parse(waveText, "w_1.txt", report);
+    const std::vector<Foe*>& foes = *waves.getFoes();
+    if (foes.size() != records.size()) {
+        std::abort();
+    }
+    for (std::size_t i = 0; i < foes.size(); ++i) {
+        if (foes[i]->getPos()->y !=
+            static_cast<Sint16>(records[i].shipPos * kPlacementHeight / 100)) {
+            std::abort();
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -73,6 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SDL_Rect player{1100, 360, 0, 0};
     for (int wave = 0; wave < 2; ++wave) {
         waves.nextWave();
+        if (wave == 0) {
+            expectTheCheckerAgrees(std::string(reinterpret_cast<const char*>(data), split), waves);
+        }
         for (int frame = 0; frame < kFrames; ++frame) {
             FakePlatform::advance(kFrameTicks);
             if (frame % kVolleyEvery == 0) {

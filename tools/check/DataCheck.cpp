@@ -307,8 +307,8 @@ void DataCheck::checkWaveRecords(const Planet& planet, const std::string& wavePa
         if (!info.loaded) {
             continue;
         }
-        // The game places the top edge at shipPos percent of 720 pixels.
-        const auto top = static_cast<Sint16>(record.shipPos * kWindowHeight / 100);
+        // The game places the top edge at shipPos percent of the placement height.
+        const auto top = static_cast<Sint16>(record.shipPos * kPlacementHeight / 100);
         const int height = static_cast<int>(info.height) * kCellPixels;
         if (top >= kWindowHeight || top + height <= 0) {
             m_report.warning(wavePath, record.line,
@@ -334,7 +334,7 @@ void DataCheck::checkStrayWaveFiles(const Planet& planet, int firstUnplayed) {
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
-        const std::string path = folder + "/" + name;
+        const std::string path = (fs::path(folder) / name).string();
         const std::string middle = name.substr(2, name.size() - 6);
         const int wave = middle.size() == 1 ? static_cast<unsigned char>(middle[0]) - '0' : 0;
         if (wave < 1 || wave > kLastWave) {
@@ -392,10 +392,11 @@ void DataCheck::checkPilots() {
         const std::string savePath = pathOf("Saves/" + name + ".txt");
         const SaveProfile profile = SaveFile(savePath).check(m_report);
         if (!profile.found) {
-            m_report.warning(index, i + 1,
-                             "pilot '" + name + "' has no save file " + savePath +
-                                 ": the hangar shows it with the values of the pilot shown "
-                                 "before, and its first mission writes the file");
+            std::string message = "pilot '" + name + "' has no save file ";
+            message += savePath;
+            message += ": the hangar shows it with the values of the pilot shown before, and its "
+                       "first mission writes the file";
+            m_report.warning(index, i + 1, message);
             m_pilotSummary.push_back("  " + name + ": no save file");
             continue;
         }

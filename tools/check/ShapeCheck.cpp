@@ -192,6 +192,7 @@ void ShapeCheck::loadAsTheGame(ShapeInfo& info, bool hasHeartMark, Report& repor
                      std::to_string(info.shieldCells) +
                          " shield cells \"()\": the shield "
                          "holds at most " +
-                         std::to_string(kMaxShieldCells) + " (3000 points each in 16 bits)");
+                         std::to_string(kMaxShieldCells) + " (" + std::to_string(kShieldPerCell) +
+                         " points each in 16 bits)");
     }
 }
