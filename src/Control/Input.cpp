@@ -22,8 +22,8 @@ void Input::beginPoll() {
 
 void Input::endPoll() {
     if (m_relativeMouse) {
-        SDL_WarpMouse(static_cast<Uint16>(m_windowHalfWidth),
-                      static_cast<Uint16>(m_windowHalfHeight));
+        SDL_WarpMouse(static_cast<Uint16>(m_map.toWindowX(m_windowHalfWidth)),
+                      static_cast<Uint16>(m_map.toWindowY(m_windowHalfHeight)));
     }
 }
 
@@ -47,11 +47,11 @@ bool Input::handleBaseEvent(const SDL_Event& event) {
     }
     case SDL_MOUSEMOTION:
         if (m_relativeMouse) {
-            m_xRel = event.motion.x - m_windowHalfWidth;
-            m_yRel = event.motion.y - m_windowHalfHeight;
+            m_xRel = m_map.toPictureX(event.motion.x) - m_windowHalfWidth;
+            m_yRel = m_map.toPictureY(event.motion.y) - m_windowHalfHeight;
         } else {
-            m_x = event.motion.x;
-            m_y = event.motion.y;
+            m_x = m_map.toPictureX(event.motion.x);
+            m_y = m_map.toPictureY(event.motion.y);
             m_xRel = event.motion.xrel;
             m_yRel = event.motion.yrel;
         }

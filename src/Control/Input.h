@@ -6,6 +6,8 @@
 // what was pressed during that poll, the pointer's position or motion, and the
 // sticky close request. It can hide, show and capture the pointer.
 
+#include "Control/PointerMap.h"
+
 #include <SDL.h>
 
 #include <vector>
@@ -36,6 +38,9 @@ public:
     void placerPtr(SDL_Surface* activWindow);
     int getWinHalfH() const;
     int getWinHalfW() const;
+    // Where the picture lies in a scaled window: positions are read in the
+    // picture's pixels, and the captured pointer is held at its centre.
+    void setPointerMap(const PointerMap& map) { m_map = map; }
 
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
@@ -60,6 +65,7 @@ protected:
     int m_windowHalfHeight;
     int m_windowHalfWidth;
     bool m_focusLost;
+    PointerMap m_map;
 };
 
 #endif

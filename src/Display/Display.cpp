@@ -1,0 +1,169 @@
+#include "Display/Display.h"
+
+#include "Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int kPictureW = 1280;
+constexpr int kPictureH = 720;
+constexpr int kDepth = 32;
+
+// The size of the full screen: the largest mode the library lists, else the
+// picture's own.
+void fullscreenSize(int& w, int& h) {
+    w = kPictureW;
+    h = kPictureH;
+    SDL_Rect** modes = SDL_ListModes(nullptr, SDL_FULLSCREEN | SDL_SWSURFACE);
+    if (modes == nullptr || modes == reinterpret_cast<SDL_Rect**>(-1) || modes[0] == nullptr) {
+        return;
+    }
+    w = modes[0]->w;
+    h = modes[0]->h;
+}
+
+} // namespace
+
+Display::Display(SDL_Surface*& screen)
+    : m_screen(screen), m_canvas(nullptr), m_window(screen), m_fullscreen(false), m_scale(1.0) {}
+
+bool Display::apply(bool fullscreen, double scale) {
+    scale = std::min(std::max(scale, kMinScale), kMaxScale);
+    if (fullscreen == m_fullscreen && scale == m_scale) {
+        return true;
+    }
+    if (switchTo(fullscreen, scale)) {
+        return true;
+    }
+    Log::line(std::string("korvath: cannot open the window") +
+              (fullscreen ? " in full screen" : " at that scale") + ": " + SDL_GetError());
+    switchTo(m_fullscreen, m_scale);
+    return false;
+}
+
+bool Display::switchTo(bool fullscreen, double scale) {
+    int w = static_cast<int>(std::lround(kPictureW * scale));
+    int h = static_cast<int>(std::lround(kPictureH * scale));
+    if (fullscreen) {
+        fullscreenSize(w, h);
+    }
+    if (!openWindow(w, h, fullscreen)) {
+        return false;
+    }
+    const bool plain = !fullscreen && w == kPictureW && h == kPictureH;
+    if (plain) {
+        dropCanvas();
+        m_screen = m_window;
+        m_map = PointerMap();
+    } else {
+        if (!useCanvas()) {
+            return false;
+        }
+        placePicture(w, h);
+    }
+    m_fullscreen = fullscreen;
+    m_scale = scale;
+    return true;
+}
+
+bool Display::openWindow(int w, int h, bool fullscreen) {
+    const bool plain = !fullscreen && w == kPictureW && h == kPictureH;
+    // The game's own window is double-buffered in video memory; a scaled one
+    // is written by the copy, in system memory.
+    const Uint32 flags = plain ? (SDL_HWSURFACE | SDL_DOUBLEBUF)
+                               : (SDL_SWSURFACE | (fullscreen ? SDL_FULLSCREEN : 0U));
+    SDL_Surface* window = SDL_SetVideoMode(w, h, kDepth, flags);
+    if (window == nullptr) {
+        return false;
+    }
+    m_window = window;
+    return true;
+}
+
+bool Display::useCanvas() {
+    if (m_canvas == nullptr) {
+        const SDL_PixelFormat* f = m_window->format;
+        m_canvas = SDL_CreateRGBSurface(SDL_SWSURFACE, kPictureW, kPictureH, kDepth, f->Rmask,
+                                        f->Gmask, f->Bmask, 0);
+        if (m_canvas == nullptr) {
+            Log::line(std::string("korvath: cannot make the picture's canvas: ") + SDL_GetError());
+            return false;
+        }
+    }
+    m_screen = m_canvas;
+    return true;
+}
+
+// The game frees its drawing surface at its end, so the canvas goes only
+// when the display hands the window back as the drawing surface.
+void Display::dropCanvas() {
+    if (m_canvas != nullptr) {
+        SDL_FreeSurface(m_canvas);
+        m_canvas = nullptr;
+    }
+}
+
+void Display::placePicture(int windowW, int windowH) {
+    const double fit = std::min(static_cast<double>(windowW) / kPictureW,
+                                static_cast<double>(windowH) / kPictureH);
+    m_map.shownW = std::max(1, static_cast<int>(std::lround(kPictureW * fit)));
+    m_map.shownH = std::max(1, static_cast<int>(std::lround(kPictureH * fit)));
+    m_map.offsetX = (windowW - m_map.shownW) / 2;
+    m_map.offsetY = (windowH - m_map.shownH) / 2;
+    m_map.pictureW = kPictureW;
+    m_map.pictureH = kPictureH;
+    m_columns.resize(static_cast<std::size_t>(m_map.shownW));
+    for (int x = 0; x < m_map.shownW; ++x) {
+        m_columns[static_cast<std::size_t>(x)] = x * kPictureW / m_map.shownW;
+    }
+    m_rows.resize(static_cast<std::size_t>(m_map.shownH));
+    for (int y = 0; y < m_map.shownH; ++y) {
+        m_rows[static_cast<std::size_t>(y)] = y * kPictureH / m_map.shownH;
+    }
+    // The bars stay black: only the picture's place is written at each frame.
+    SDL_FillRect(m_window, nullptr, 0);
+}
+
+void Display::present() {
+    if (m_canvas != nullptr && m_screen == m_canvas) {
+        copyScaled();
+        SDL_Flip(m_window);
+        return;
+    }
+    SDL_Flip(m_screen);
+}
+
+// Nearest pixel, a row of the window at a time; a window row that shows the
+// same canvas row as the one above is copied from it.
+void Display::copyScaled() {
+    if (SDL_MUSTLOCK(m_window) && SDL_LockSurface(m_window) < 0) {
+        return;
+    }
+    const auto* source = static_cast<const Uint8*>(m_canvas->pixels);
+    auto* target = static_cast<Uint8*>(m_window->pixels);
+    const std::size_t rowBytes = static_cast<std::size_t>(m_map.shownW) * sizeof(Uint32);
+    Uint32* previous = nullptr;
+    int previousRow = -1;
+    for (int y = 0; y < m_map.shownH; ++y) {
+        const int sy = m_rows[static_cast<std::size_t>(y)];
+        auto* out = reinterpret_cast<Uint32*>(target + (m_map.offsetY + y) * m_window->pitch) +
+                    m_map.offsetX;
+        if (sy == previousRow && previous != nullptr) {
+            std::copy_n(reinterpret_cast<const Uint8*>(previous), rowBytes,
+                        reinterpret_cast<Uint8*>(out));
+            continue;
+        }
+        const auto* in = reinterpret_cast<const Uint32*>(source + sy * m_canvas->pitch);
+        for (int x = 0; x < m_map.shownW; ++x) {
+            out[x] = in[m_columns[static_cast<std::size_t>(x)]];
+        }
+        previous = out;
+        previousRow = sy;
+    }
+    if (SDL_MUSTLOCK(m_window)) {
+        SDL_UnlockSurface(m_window);
+    }
+}
