@@ -3,6 +3,7 @@
 #include "Events/EventListener.h"
 #include "MissionClock.h"
 #include "Screens/Overlay.h"
+#include "Settings/Settings.h"
 
 #include <SDL_gfxPrimitives.h>
 
@@ -29,8 +30,8 @@ std::string planetOfHeader(const std::string& header) {
 
 Game::Game()
     : m_screen(nullptr), m_lvlSelect(0), m_shipSelect(0), m_pSelect(0),
-      m_bindings(Bindings::defaults()), m_controls(m_input, m_bindings), m_inMission(false),
-      m_leaveTaken(false) {
+      m_bindings(Bindings::defaults()), m_controls(m_input, m_bindings), m_display(m_screen),
+      m_settings(nullptr), m_inMission(false), m_leaveTaken(false) {
     m_player.giveEventList(&m_events);
     m_waver.giveEventList(&m_events);
 }
@@ -58,7 +59,43 @@ bool Game::init() {
     }
     m_waver.giveHitManager(&m_hiter);
     m_player.giveHitManager(&m_hiter);
+    startAdditions();
     return true;
+}
+
+void Game::configure(Settings& settings) {
+    m_settings = &settings;
+}
+
+// A window that cannot take the mode stays as the game's set-up opened it.
+void Game::startAdditions() {
+    if (m_settings == nullptr) {
+        return;
+    }
+    m_display.apply(m_settings->fullscreen(), m_settings->scale());
+    m_input.setPointerMap(m_display.pointerMap());
+}
+
+void Game::handleDesktopKeys() {
+    if (m_controls.pressed(Action::Fullscreen) ||
+        (m_controls.pressed(Action::Launch) && altHeld())) {
+        toggleFullscreen();
+    }
+}
+
+void Game::toggleFullscreen() {
+    const double scale = m_settings != nullptr ? m_settings->scale() : m_display.scale();
+    if (!m_display.apply(!m_display.isFullscreen(), scale)) {
+        return;
+    }
+    m_input.setPointerMap(m_display.pointerMap());
+    if (m_settings != nullptr) {
+        m_settings->setFullscreen(m_display.isFullscreen());
+    }
+}
+
+void Game::present() {
+    m_display.present();
 }
 
 void Game::run() {

@@ -9,6 +9,7 @@
 #include "Control/Bindings.h"
 #include "Control/Controls.h"
 #include "Control/Input.h"
+#include "Display/Display.h"
 #include "Events/GameEvents.h"
 #include "HitManager.h"
 #include "Score.h"
@@ -22,6 +23,7 @@
 
 class EventListener;
 class Overlay;
+class Settings;
 struct HangarIndex;
 
 class Game {
@@ -46,6 +48,11 @@ public:
     WaveManager& getWaver() { return m_waver; }
     HitManager& getHiter() { return m_hiter; }
     Score& getScore() { return m_score; }
+
+    // The player's settings (window, sound, controls), used from init on and
+    // written when the player changes one in the game; not owned. A game
+    // never configured opens its window as it always has, silent.
+    void configure(Settings& settings);
 
     // Hears the events of every frame from now on (the sound); not owned.
     void addListener(EventListener* listener);
@@ -80,6 +87,15 @@ private:
     // Clears the mission and waits for Escape's release; true when won alive.
     bool endMission();
 
+    // What starts after the game's own set-up: the window's mode from the settings.
+    void startAdditions();
+    // The keys of the desktop, in the hangar and in a mission: F11 or
+    // Alt+Return toggle full screen.
+    void handleDesktopKeys();
+    void toggleFullscreen();
+    // Shows the frame drawn on m_screen.
+    void present();
+
     // Escape held, or tapped within the last frame, and not taken by an overlay.
     bool leaveAsked();
     // Return held or tapped, without Alt (Alt+Return is the window's).
@@ -110,6 +126,9 @@ private:
     // The controls by action, read from m_input through the binding table.
     Bindings m_bindings;
     Controls m_controls;
+    // The window around the picture, and the settings it comes from.
+    Display m_display;
+    Settings* m_settings;
     // The pause or help over the screen, if any.
     std::unique_ptr<Overlay> m_overlay;
     bool m_inMission;

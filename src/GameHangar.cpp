@@ -133,6 +133,7 @@ bool Game::runHangar(HangarIndex& index) {
     m_leaveTaken = false;
     while (loop) {
         m_input.updateEvenements();
+        handleDesktopKeys();
         loop = !(m_input.terminer() || leaveAsked());
         if (loop && launchAsked()) {
             if (canDrive) {
@@ -146,7 +147,7 @@ bool Game::runHangar(HangarIndex& index) {
         navigateHangar(index);
         canDrive = pilotCanDrive(index);
         drawHangar(index, canDrive);
-        SDL_Flip(m_screen);
+        present();
         dispatchEvents();
         SDL_Delay(kHangarFrameDelay);
     }

@@ -42,10 +42,11 @@ bool Game::rush(std::string planet) {
     hideAndCapturePointer();
     while (!m_input.terminer() && !leaveAsked()) {
         m_input.updateEvenements();
+        handleDesktopKeys();
         runMissionFrame();
         drawMission();
         drawOverlay();
-        SDL_Flip(m_screen);
+        present();
         dispatchEvents();
         lastFresh = waitForNextFrame(lastFresh);
     }

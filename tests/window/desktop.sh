@@ -1,0 +1,143 @@
+#!/bin/bash
+# The game on a desktop: no display gives the set-up error at once; --scale 2
+# opens a window twice as large showing the picture doubled; F11 covers the
+# screen and is remembered in the settings; P freezes a mission and resumes
+# it; a minimised window pauses; a 10 ms tap of Escape quits the hangar.
+#
+# Usage: desktop.sh <path-to-korvath> <repo-root>
+
+set -u
+
+korvath=${1:?path to the korvath program}
+repo=${2:?repository root}
+
+sdl_failure="Impossible d'initialiser la SDL: "
+
+. "$repo/tests/support/xserver.sh"
+open_scratch korvath-desktop
+logs=("$tmp/out.txt" "$tmp/err.txt" "$tmp/xvfb.log")
+
+[ -x "$korvath" ] || fail "no game program at $korvath"
+korvath=$(realpath "$korvath")
+command -v import >/dev/null || fail "ImageMagick's import is missing (scripts/deps installs it)"
+
+run="$tmp/run"
+mkdir -p "$run/Levels/Tutoriel" "$run/Ships" "$run/Saves"
+printf '> Tutoriel\nA first flight.\n' >"$run/Levels/index.txt"
+printf 'm\n' >"$run/Levels/Tutoriel/drone.txt"
+printf 'drone 20 0\ndrone 60 300\n' >"$run/Levels/Tutoriel/w_1.txt"
+printf 'Moineau\n' >"$run/Ships/index.txt"
+printf '%s\n' ' [' '[-m' ' [' >"$run/Ships/Moineau.txt"
+printf 'Pilote\n' >"$run/Saves/index.txt"
+printf '40\n0\n0\n1\n0\n0\n0\n0\n0\n0\n0\n' >"$run/Saves/Pilote.txt"
+# The player's settings of these runs, not the machine's.
+export XDG_CONFIG_HOME="$tmp/config"
+settings="$XDG_CONFIG_HOME/korvath/settings.txt"
+
+start_game() {
+    (cd "$run" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$korvath" "$@" \
+        >"$tmp/out.txt" 2>"$tmp/err.txt") &
+    game_pid=$!
+    find_game_window
+    focus_window "$window"
+    sleep 1
+}
+
+# The window's picture, as the X server shows it.
+shot() {
+    import -silent -window "$window" "$1" 2>/dev/null || fail "no screenshot of the window"
+}
+
+geometry() {
+    xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' '
+}
+
+# Number of pixels that differ between two pictures.
+differ() {
+    compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+
+# 1. No window system at all: the set-up error, at once.
+start=$(date +%s%N)
+(cd "$run" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$korvath" \
+    >"$tmp/out.txt" 2>"$tmp/err.txt") &
+game_pid=$!
+wait_for_exit "$game_pid" 10 || fail "the game did not end without a display"
+game_pid=""
+elapsed=$((($(date +%s%N) - start) / 1000000))
+[ "$status" -eq 1 ] || fail "exit status $status without a display, expected 1"
+[ "$elapsed" -lt 2000 ] || fail "the game took $elapsed ms to give up without a display"
+grep -q "^$sdl_failure" "$tmp/out.txt" || fail "no line starting \"$sdl_failure\""
+echo "ok: no display ends with status 1 in $elapsed ms"
+
+suppress_x_leaks
+start_xserver 2600x1500x24
+
+# 2. The picture at its own size, then twice as large.
+start_game
+shot "$tmp/plain.png"
+[ "$(geometry)" = "WIDTH=1280 HEIGHT=720 " ] || fail "the game's own window is $(geometry)"
+quit_with_escape "$window" "the game did not end on Escape"
+start_game --scale 2
+[ "$(geometry)" = "WIDTH=2560 HEIGHT=1440 " ] || fail "--scale 2 gives a window of $(geometry)"
+shot "$tmp/double.png"
+convert "$tmp/double.png" -sample 50% "$tmp/halved.png"
+[ "$(differ "$tmp/plain.png" "$tmp/halved.png")" = "0" ] ||
+    fail "the doubled window is not the picture doubled"
+quit_with_escape "$window" "the scaled game did not end on Escape"
+[ ! -e "$settings" ] || fail "a run that changed no setting wrote $settings"
+echo "ok: --scale 2 shows the 1280x720 picture doubled in a 2560x1440 window"
+
+# 3. F11 covers the screen, the game still answers, and the setting is kept.
+start_game
+xdotool key F11
+sleep 1
+window=$(xdotool search --name '^Korvath$' | head -n 1)
+[ "$(geometry)" = "WIDTH=2600 HEIGHT=1500 " ] || fail "after F11 the window is $(geometry)"
+grep -qE '^fullscreen *= *(true|yes|on|1)$' "$settings" || fail "F11 was not written to $settings"
+quit_with_escape "$window" "the game in full screen did not end on Escape"
+[ "$status" -eq 0 ] || fail "exit status $status in full screen"
+rm -f "$settings"
+echo "ok: F11 fills the screen, Escape still quits, the settings remember it"
+
+# 4. P freezes a mission and P resumes it; a minimised window pauses too.
+start_game
+xdotool mousemove --window "$window" 640 360
+tap Return
+sleep 1
+xdotool key p
+sleep 0.5
+shot "$tmp/p1.png"
+sleep 1
+shot "$tmp/p2.png"
+[ "$(differ "$tmp/p1.png" "$tmp/p2.png")" = "0" ] || fail "the paused picture moved"
+xdotool key p
+sleep 1
+shot "$tmp/p3.png"
+[ "$(differ "$tmp/p2.png" "$tmp/p3.png")" != "0" ] || fail "the mission did not resume"
+# With no window manager to iconify it, the window is taken off the screen
+# as a minimised one is.
+xdotool windowunmap --sync "$window"
+sleep 0.5
+xdotool windowmap --sync "$window"
+xdotool windowactivate --sync "$window" 2>/dev/null || focus_window "$window"
+sleep 0.5
+shot "$tmp/m1.png"
+sleep 1
+shot "$tmp/m2.png"
+[ "$(differ "$tmp/m1.png" "$tmp/m2.png")" = "0" ] || fail "the minimised mission went on"
+echo "ok: P pauses and resumes, a minimised window pauses"
+tap Escape
+sleep 0.5
+quit_with_escape "$window" "the game did not end from the hangar"
+
+# 5. A 10 ms tap of Escape quits the hangar.
+start_game
+xdotool keydown Escape
+sleep 0.01
+xdotool keyup Escape
+wait_for_exit "$game_pid" 5 || fail "a 10 ms tap of Escape did not quit the hangar"
+game_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status after a tap of Escape"
+echo "ok: a 10 ms tap of Escape quits the hangar"
+exit 0
