@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "Events/EventListener.h"
+#include "GameLimits.h"
 #include "MissionClock.h"
 #include "Screens/Overlay.h"
 #include "Settings/Settings.h"
@@ -13,11 +14,7 @@
 
 namespace {
 
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 720;
 constexpr int kWindowDepth = 32;
-// The practice level: winning it counts no victory and grants no loot.
-const std::string kPracticePlanet = "Tutoriel";
 const std::string kQuit = "Quit";
 
 // The planet name of a level's header line: without its ">" marker and the

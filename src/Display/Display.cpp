@@ -1,5 +1,6 @@
 #include "Display/Display.h"
 
+#include "GameLimits.h"
 #include "Log.h"
 
 #include <algorithm>
@@ -8,8 +9,8 @@
 
 namespace {
 
-constexpr int kPictureW = 1280;
-constexpr int kPictureH = 720;
+constexpr int kPictureW = kWindowWidth;
+constexpr int kPictureH = kWindowHeight;
 constexpr int kDepth = 32;
 
 // The size of the full screen: the largest mode the library lists, else the
