@@ -23,6 +23,9 @@ public:
     bool held(Action action) const;
     // One of its keys or buttons went down during the last poll.
     bool pressed(Action action) const;
+    // The input underneath, for the screens that read typed keys.
+    const Input& input() const { return m_input; }
+    const Bindings& bindings() const { return m_bindings; }
 
 private:
     bool bindingHeld(const Binding& binding) const;
