@@ -127,7 +127,7 @@ bool Game::launchAsked() const {
 }
 
 bool Game::altHeld() const {
-    return m_input.getToucheHeld(SDLK_LALT) || m_input.getToucheHeld(SDLK_RALT);
+    return m_controls.altHeld();
 }
 
 void Game::openOverlay(std::unique_ptr<Overlay> overlay) {
@@ -153,6 +153,11 @@ void Game::drawOverlay() {
     if (m_overlay != nullptr) {
         m_overlay->draw(m_screen);
     }
+}
+
+void Game::poll() {
+    m_input.updateEvenements();
+    m_controls.read();
 }
 
 void Game::addListener(EventListener* listener) {

@@ -87,6 +87,8 @@ private:
     // Clears the mission and waits for Escape's release; true when won alive.
     bool endMission();
 
+    // One poll of the input, read into the frame's controls.
+    void poll();
     // What starts after the game's own set-up: the window's mode from the settings.
     void startAdditions();
     // The keys of the desktop, in the hangar and in a mission: F11 or

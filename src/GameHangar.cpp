@@ -62,11 +62,11 @@ bool overPanel(HangarList list, int x, int y, const SDL_Surface& screen) {
 }
 
 // Whether this frame's poll asks for the control's step.
-bool navigationAsked(const NavigationControl& control, const Controls& controls, const Input& input,
+bool navigationAsked(const NavigationControl& control, const Controls& controls,
                      const SDL_Surface& screen) {
     return controls.pressed(control.step) ||
            (controls.pressed(control.click) &&
-            overPanel(control.list, input.getX(), input.getY(), screen));
+            overPanel(control.list, controls.pointerX(), controls.pointerY(), screen));
 }
 
 // One step along a list of size entries, wrapping at both ends.
@@ -132,9 +132,9 @@ bool Game::runHangar(HangarIndex& index) {
     bool canDrive = false;
     m_leaveTaken = false;
     while (loop) {
-        m_input.updateEvenements();
+        poll();
         handleDesktopKeys();
-        loop = !(m_input.terminer() || leaveAsked());
+        loop = !(m_controls.closeAsked() || leaveAsked());
         if (loop && launchAsked()) {
             if (canDrive) {
                 loop = false;
@@ -156,7 +156,7 @@ bool Game::runHangar(HangarIndex& index) {
 
 void Game::navigateHangar(HangarIndex& index) {
     for (const NavigationControl& control : kNavigation) {
-        if (!navigationAsked(control, m_controls, m_input, *m_screen)) {
+        if (!navigationAsked(control, m_controls, *m_screen)) {
             continue;
         }
         recordEvent(GameEventKind::ListMove, static_cast<Uint32>(control.list));

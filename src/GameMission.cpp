@@ -40,8 +40,8 @@ bool Game::rush(std::string planet) {
     startMission(planet);
     Uint32 lastFresh = SDL_GetTicks();
     hideAndCapturePointer();
-    while (!m_input.terminer() && !leaveAsked()) {
-        m_input.updateEvenements();
+    while (!m_controls.closeAsked() && !leaveAsked()) {
+        poll();
         handleDesktopKeys();
         runMissionFrame();
         drawMission();
@@ -82,7 +82,7 @@ void Game::runMissionFrame() {
         } else if (!m_overlay->update(m_controls)) {
             closeOverlay();
         }
-    } else if (m_controls.pressed(Action::Pause) || m_input.focusLost()) {
+    } else if (m_controls.pressed(Action::Pause) || m_controls.focusLost()) {
         openOverlay(std::make_unique<PauseOverlay>());
     }
     if (m_overlay == nullptr) {
@@ -91,7 +91,7 @@ void Game::runMissionFrame() {
 }
 
 void Game::playMissionFrame() {
-    m_player.scroll(m_input.getYRel());
+    m_player.scroll(m_controls.pointerYRel());
     fireHeldWeapons();
     m_player.enableThruster(m_waver.hasWon());
     m_player.update();
@@ -142,7 +142,7 @@ bool Game::endMission() {
     m_hiter.clean();
     m_waver.clean();
     while (m_controls.held(Action::Leave)) {
-        m_input.updateEvenements();
+        poll();
     }
     return m_player.getIsAlive() && victory;
 }

@@ -91,10 +91,11 @@ protected:
 TEST_F(ControlsTest, AnActionIsHeldAndPressedAsItsKeysAndButtonsAre) {
     Input input;
     const Bindings bindings = Bindings::defaults();
-    const Controls controls(input, bindings);
+    Controls controls(input, bindings);
     FakePlatform::keyDown(0, SDLK_q); // the second key of "previous pilot"
     FakePlatform::mouseDown(0, SDL_BUTTON_RIGHT, 10, 10);
     input.updateEvenements();
+    controls.read();
     EXPECT_TRUE(controls.pressed(Action::PreviousPilot));
     EXPECT_TRUE(controls.held(Action::PreviousPilot));
     EXPECT_TRUE(controls.held(Action::FireCutter));
@@ -103,6 +104,7 @@ TEST_F(ControlsTest, AnActionIsHeldAndPressedAsItsKeysAndButtonsAre) {
     EXPECT_FALSE(controls.held(Action::Pause));
     nextFrame();
     input.updateEvenements();
+    controls.read();
     EXPECT_FALSE(controls.pressed(Action::PreviousPilot)) << "pressed only in its first poll";
     EXPECT_TRUE(controls.held(Action::PreviousPilot));
 }

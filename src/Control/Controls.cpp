@@ -9,13 +9,28 @@
 Controls::Controls(const Input& input, const Bindings& bindings)
     : m_input(input), m_bindings(bindings), m_pad(nullptr) {}
 
-bool Controls::held(Action action) const {
+void Controls::read() {
+    for (std::size_t i = 0; i < kActionCount; ++i) {
+        const Action action = static_cast<Action>(i);
+        m_frame.held[i] = liveHeld(action);
+        m_frame.pressed[i] = livePressed(action);
+    }
+    m_frame.x = m_input.getX();
+    m_frame.y = m_input.getY();
+    m_frame.xRel = m_input.getXRel();
+    m_frame.yRel = m_input.getYRel();
+    m_frame.close = m_input.terminer();
+    m_frame.focusLost = m_input.focusLost();
+    m_frame.alt = m_input.getToucheHeld(SDLK_LALT) || m_input.getToucheHeld(SDLK_RALT);
+}
+
+bool Controls::liveHeld(Action action) const {
     const std::vector<Binding>& list = m_bindings.of(action);
     return std::any_of(list.begin(), list.end(),
                        [this](const Binding& binding) { return bindingHeld(binding); });
 }
 
-bool Controls::pressed(Action action) const {
+bool Controls::livePressed(Action action) const {
     const std::vector<Binding>& list = m_bindings.of(action);
     return std::any_of(list.begin(), list.end(),
                        [this](const Binding& binding) { return bindingPressed(binding); });
