@@ -30,7 +30,20 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/
   DIRECTORY_PERMISSIONS ${KORVATH_FOLDER_MODE}
   PATTERN "*~" EXCLUDE
   PATTERN "*.swp" EXCLUDE
-  PATTERN "*.tmp" EXCLUDE)
+  PATTERN "*.tmp" EXCLUDE
+  PATTERN "Sounds" EXCLUDE)
+
+# The sounds and music, rendered from the recipes of data/Sounds at build
+# time by tools/synth: the WAV files, not their recipes.
+if(TARGET korvath_sounds)
+  get_target_property(sounds korvath_sounds KORVATH_SOUNDS_DIR)
+  install(DIRECTORY ${sounds}/
+    DESTINATION ${KORVATH_DATA_DIR}/Sounds
+    OPTIONAL
+    FILE_PERMISSIONS ${KORVATH_FILE_MODE}
+    DIRECTORY_PERMISSIONS ${KORVATH_FOLDER_MODE}
+    FILES_MATCHING PATTERN "*.wav")
+endif()
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/korvath.desktop
   DESTINATION share/applications PERMISSIONS ${KORVATH_FILE_MODE})
@@ -77,12 +90,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # dpkg-shlibdeps, where it is installed, names the packages of every library
 # the programs link (SDL 1.2, SDL_gfx, the C and C++ runtimes) with the
-# versions the build needs; without it, SDL 1.2 and SDL_gfx by their Debian
-# package names.
+# versions the build needs; without it, SDL 1.2, SDL_gfx and SDL_mixer by
+# their Debian package names.
 find_program(KORVATH_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(KORVATH_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl1.2debian (>= 1.2.15), libsdl-gfx1.2-5 (>= 2.0.25)")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libsdl1.2debian (>= 1.2.15), libsdl-gfx1.2-5 (>= 2.0.25), libsdl-mixer1.2 (>= 1.2.12)")
 endif()
 include(CPack)

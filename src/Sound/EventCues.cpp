@@ -1,0 +1,104 @@
+#include "EventCues.h"
+
+#include "WeaponNames.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr int kWindowWidth = 1280;
+// How far a sound at the window's edge leans to its side (1: entirely).
+constexpr float kPanWidth = 0.8f;
+
+// The enemies' weapons sound the same as the player's, quieter and lower, so
+// that the player's own fire stands out.
+constexpr float kEnemyGain = 0.5f;
+constexpr float kEnemySpeed = 0.8f;
+
+// The weapon sounds by weapon identifier; 0, the debris piece, never fires.
+constexpr SoundId kWeaponSounds[kWeaponIdCount] = {
+    SoundId::Gun,     SoundId::Gun,    SoundId::Cutter, SoundId::Disper, SoundId::ProtoSeeker,
+    SoundId::Missile, SoundId::Brexit, SoundId::Hecto,  SoundId::Sniper,
+};
+
+struct ExplosionSize {
+    Uint32 upToCells;
+    SoundId sound;
+};
+
+// Bigger ships sound bigger.
+constexpr ExplosionSize kExplosions[] = {
+    {12, SoundId::ExplosionSmall},
+    {48, SoundId::ExplosionMedium},
+    {0xFFFFFFFFu, SoundId::ExplosionLarge},
+};
+
+struct EventSound {
+    GameEventKind kind;
+    // The sound of the enemies' side, and of the player's side.
+    SoundId enemySide;
+    SoundId playerSide;
+    float gain;
+    // Heard where it happened on screen, or in the middle.
+    bool placed;
+};
+
+constexpr EventSound kEventSounds[] = {
+    {GameEventKind::ShieldHit, SoundId::ShieldHit, SoundId::ShieldHit, 0.7f, true},
+    {GameEventKind::ArmourHit, SoundId::ArmourHit, SoundId::PlayerHit, 0.8f, true},
+    {GameEventKind::BreakUp, SoundId::BreakUp, SoundId::BreakUp, 0.8f, true},
+    {GameEventKind::ShipDestroyed, SoundId::ExplosionMedium, SoundId::PlayerLost, 1.0f, true},
+    {GameEventKind::EnemyEscaped, SoundId::EnemyEscaped, SoundId::EnemyEscaped, 1.0f, false},
+    {GameEventKind::WaveStart, SoundId::WaveStart, SoundId::WaveStart, 0.9f, false},
+    {GameEventKind::MissionComplete, SoundId::MissionComplete, SoundId::MissionComplete, 1.0f,
+     false},
+    {GameEventKind::ListMove, SoundId::ListMove, SoundId::ListMove, 0.6f, false},
+    {GameEventKind::ShipRefused, SoundId::ShipRefused, SoundId::ShipRefused, 0.8f, false},
+    {GameEventKind::Launch, SoundId::Launch, SoundId::Launch, 1.0f, false},
+};
+
+bool volleyCue(const GameEvent& event, Cue& cue) {
+    if (event.weapId < 1 || event.weapId >= kWeaponIdCount) {
+        return false;
+    }
+    cue.sound = kWeaponSounds[event.weapId];
+    cue.gain = event.ally ? 1.0f : kEnemyGain;
+    cue.speed = event.ally ? 1.0f : kEnemySpeed;
+    cue.pan = panAt(event.x);
+    return true;
+}
+
+} // namespace
+
+float panAt(int x) {
+    const float across = std::clamp(static_cast<float>(x) / kWindowWidth, 0.0f, 1.0f);
+    return 0.5f + (across - 0.5f) * kPanWidth;
+}
+
+SoundId explosionFor(Uint32 cells) {
+    const ExplosionSize* size =
+        std::find_if(std::begin(kExplosions), std::end(kExplosions),
+                     [cells](const ExplosionSize& entry) { return cells <= entry.upToCells; });
+    return size != std::end(kExplosions) ? size->sound : SoundId::ExplosionLarge;
+}
+
+bool cueFor(const GameEvent& event, Cue& cue) {
+    cue = Cue();
+    if (event.kind == GameEventKind::Volley) {
+        return volleyCue(event, cue);
+    }
+    for (const EventSound& entry : kEventSounds) {
+        if (entry.kind != event.kind) {
+            continue;
+        }
+        cue.sound = event.ally ? entry.playerSide : entry.enemySide;
+        if (event.kind == GameEventKind::ShipDestroyed && !event.ally) {
+            cue.sound = explosionFor(event.size);
+        }
+        cue.gain = entry.gain;
+        cue.pan = entry.placed ? panAt(event.x) : 0.5f;
+        return true;
+    }
+    return false;
+}

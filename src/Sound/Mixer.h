@@ -1,0 +1,79 @@
+#ifndef KORVATH_SOUND_MIXER_H
+#define KORVATH_SOUND_MIXER_H
+
+// The game's mixer, fed to the audio device a buffer at a time: up to 16
+// effects at once, each panned and at its own speed, the music track, the
+// effects and music volumes, muting, and the limiter that keeps the sum
+// under full scale. It touches no device itself, so the tests mix with it
+// directly; Sound runs it on the audio thread.
+
+#include "Sound/Limiter.h"
+#include "Sound/MusicPlayer.h"
+#include "Sound/SampleView.h"
+
+#include <cstddef>
+#include <vector>
+
+class Mixer {
+public:
+    static constexpr int kMaxVoices = 16;
+    // The same sound at most this many times at once; the newest replaces
+    // the oldest, so a weapon firing fast does not fill every voice.
+    static constexpr int kMaxSameSound = 3;
+
+    explicit Mixer(int rate = 44100);
+    // Starts sound number `sound`: `gain` 1 is as recorded, `speed` 1 at its
+    // own pitch (lower below 1), `pan` from 0 (left) to 1 (right).
+    void play(int sound, SampleView samples, float gain, float speed, float pan);
+    MusicPlayer& music() { return m_music; }
+    // Loudness of the effects and of the music, each from 0 to 1.
+    void setVolumes(float effects, float music);
+    // Muting turns everything down over a few milliseconds, to no click;
+    // `atOnce` skips the fade (nothing is playing yet).
+    void setMuted(bool muted, bool atOnce = false);
+    // Effects sounding now.
+    int voices() const;
+    // Fills `frames` stereo frames (left, right) of output.
+    void mix(Sint16* out, std::size_t frames);
+
+private:
+    struct Voice {
+        int sound = -1;
+        SampleView samples;
+        double position = 0.0;
+        float speed = 1.0f;
+        float left = 0.0f;
+        float right = 0.0f;
+        unsigned serial = 0;
+    };
+    // A voice being replaced fades out over a few milliseconds, then its
+    // slot plays the sound that took it.
+    struct Slot {
+        Voice now;
+        Voice next;
+        bool hasNext = false;
+        int fadeLeft = 0;
+
+        const Voice& latest() const { return hasNext ? next : now; }
+        bool busy() const { return now.sound >= 0 || hasNext; }
+    };
+
+    Slot& slotFor(int sound);
+    void addVoices(std::size_t frames);
+    void addVoice(Slot& slot, std::size_t frames);
+    void applyMaster(std::size_t frames);
+
+    Slot m_slots[kMaxVoices];
+    unsigned m_serial = 0;
+    int m_stealFrames;
+    float m_effects = 1.0f;
+    float m_musicVolume = 1.0f;
+    float m_master = 1.0f;
+    float m_masterTarget = 1.0f;
+    float m_masterStep;
+    MusicPlayer m_music;
+    Limiter m_limiter;
+    std::vector<float> m_mix;
+};
+
+#endif

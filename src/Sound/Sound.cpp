@@ -1,0 +1,193 @@
+#include "Sound.h"
+
+#include "Log.h"
+#include "Sound/EventCues.h"
+#include "Sound/MissionTracks.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+// Small enough that a shot is heard in the frame it is fired.
+constexpr int kBufferFrames = 1024;
+
+// Milliseconds of the fades: between tracks, and from a mission's music into
+// its sting.
+constexpr int kChangeFadeMs = 400;
+constexpr int kEndFadeMs = 1200;
+
+// The events of one frame that make the same sound play it once, a little
+// louder for each repeat up to this much.
+constexpr float kRepeatBoost = 0.1f;
+constexpr float kMostBoost = 1.5f;
+
+// A cue of one frame, with how many events asked for it.
+struct Gathered {
+    Cue cue;
+    int count = 0;
+};
+
+// A volley of the enemies and one of the player with the same weapon are
+// two sounds (one lower): the key tells them apart.
+std::size_t keyOf(const Cue& cue) {
+    return 2 * static_cast<std::size_t>(cue.sound) + (cue.speed < 1.0f ? 1 : 0);
+}
+
+int clampVolume(int volume) {
+    return std::clamp(volume, 0, 100);
+}
+
+// A volume of 0 to 100 as a gain: by its square, so that the middle of the
+// scale sounds like the middle.
+float gainOf(int volume) {
+    const float share = static_cast<float>(volume) / 100.0f;
+    return share * share;
+}
+
+} // namespace
+
+Sound::~Sound() {
+    close();
+}
+
+bool Sound::open(const SoundSettings& settings) {
+    close();
+    m_settings = settings;
+    m_settings.effectsVolume = clampVolume(settings.effectsVolume);
+    m_settings.musicVolume = clampVolume(settings.musicVolume);
+    if (!startDevice()) {
+        return false;
+    }
+    m_bank.load(kSoundFolder, m_settings.music);
+    int rate = kRate;
+    Uint16 format = AUDIO_S16SYS;
+    int channels = kChannels;
+    Mix_QuerySpec(&rate, &format, &channels);
+    m_mixer = Mixer(rate);
+    applyVolumes();
+    m_mixer.setMuted(m_settings.muted, true);
+    Mix_HookMusic(&Sound::feed, &m_mixer);
+    m_open = true;
+    return true;
+}
+
+bool Sound::startDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
+        Log::line(std::string("Sound: no audio (") + SDL_GetError() + "); the game plays silent.");
+        return false;
+    }
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) < 0) {
+        Log::line(std::string("Sound: the audio device does not open (") + Mix_GetError() +
+                  "); the game plays silent.");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS ||
+        channels != kChannels) {
+        Log::line("Sound: the audio device plays no 16-bit stereo; the game plays silent.");
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+void Sound::close() {
+    if (!m_open) {
+        return;
+    }
+    Mix_HookMusic(nullptr, nullptr);
+    m_bank.release();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_open = false;
+}
+
+void Sound::feed(void* mixer, Uint8* stream, int length) {
+    static_cast<Mixer*>(mixer)->mix(reinterpret_cast<Sint16*>(stream),
+                                    static_cast<std::size_t>(length) / (2 * sizeof(Sint16)));
+}
+
+void Sound::hear(const std::vector<GameEvent>& events) {
+    if (!m_open || events.empty()) {
+        return;
+    }
+    Gathered gathered[2 * kSoundCount];
+    for (const GameEvent& event : events) {
+        Cue cue;
+        if (!cueFor(event, cue)) {
+            continue;
+        }
+        Gathered& same = gathered[keyOf(cue)];
+        if (same.count == 0) {
+            same.cue = cue;
+        }
+        same.cue.gain = std::max(same.cue.gain, cue.gain);
+        ++same.count;
+    }
+    SDL_LockAudio();
+    for (const Gathered& one : gathered) {
+        if (one.count == 0) {
+            continue;
+        }
+        const float boost = std::min(kMostBoost, 1.0f + kRepeatBoost * (one.count - 1));
+        m_mixer.play(static_cast<int>(one.cue.sound), m_bank.samples(one.cue.sound),
+                     one.cue.gain * boost, one.cue.speed, one.cue.pan);
+    }
+    SDL_UnlockAudio();
+}
+
+void Sound::playHangarMusic() {
+    playMusic(SoundId::MusicHangar, true, kChangeFadeMs);
+}
+
+void Sound::playMissionMusic(const std::string& planet) {
+    playMusic(missionTrack(planet), true, kChangeFadeMs);
+}
+
+void Sound::endMission(bool won) {
+    playMusic(won ? SoundId::StingWin : SoundId::StingLoss, false, kEndFadeMs);
+}
+
+void Sound::playMusic(SoundId track, bool loop, int fadeMs) {
+    if (!m_open) {
+        return;
+    }
+    SDL_LockAudio();
+    if (m_settings.music) {
+        m_mixer.music().play(static_cast<int>(track), m_bank.samples(track), loop, fadeMs);
+    } else {
+        m_mixer.music().stop(fadeMs);
+    }
+    SDL_UnlockAudio();
+}
+
+void Sound::setMuted(bool muted) {
+    m_settings.muted = muted;
+    if (m_open) {
+        SDL_LockAudio();
+        m_mixer.setMuted(muted);
+        SDL_UnlockAudio();
+    }
+}
+
+void Sound::setVolumes(int effects, int music) {
+    m_settings.effectsVolume = clampVolume(effects);
+    m_settings.musicVolume = clampVolume(music);
+    if (m_open) {
+        SDL_LockAudio();
+        applyVolumes();
+        SDL_UnlockAudio();
+    }
+}
+
+void Sound::applyVolumes() {
+    m_mixer.setVolumes(gainOf(m_settings.effectsVolume), gainOf(m_settings.musicVolume));
+}

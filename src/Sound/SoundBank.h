@@ -1,0 +1,37 @@
+#ifndef KORVATH_SOUND_SOUNDBANK_H
+#define KORVATH_SOUND_SOUNDBANK_H
+
+// Every sound of the game, read once when the audio opens from the working
+// directory's Sounds/ and converted by SDL_mixer to the device's format. A
+// sound that cannot be read stays silent with one line on standard error
+// naming its file; the others play.
+
+#include "Sound/SampleView.h"
+#include "Sound/SoundNames.h"
+
+#include <string>
+
+struct Mix_Chunk;
+
+class SoundBank {
+public:
+    SoundBank() = default;
+    ~SoundBank();
+    SoundBank(const SoundBank&) = delete;
+    SoundBank& operator=(const SoundBank&) = delete;
+
+    // Reads the sounds from `folder`, the music too when `withMusic`. Needs
+    // the audio open. A folder that is not there is one line, not one a sound.
+    void load(const std::string& folder, bool withMusic);
+    // Lets go of every sound.
+    void release();
+    // The frames of a sound; empty when it is silent.
+    SampleView samples(SoundId id) const;
+
+private:
+    Mix_Chunk* loadOne(const std::string& folder, const SoundName& sound) const;
+
+    Mix_Chunk* m_chunks[kSoundCount] = {};
+};
+
+#endif

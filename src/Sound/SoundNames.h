@@ -1,0 +1,106 @@
+#ifndef KORVATH_SOUND_SOUNDNAMES_H
+#define KORVATH_SOUND_SOUNDNAMES_H
+
+// Every sound the game plays, by the name of its file: the game reads
+// Sounds/<name>.wav, or Sounds/<name>.ogg when there is no WAV, from its
+// working directory, so that a modder replaces a sound by dropping in a file
+// of that name. The build renders each from data/Sounds/<name>.txt; the data
+// checker can use the same table.
+
+#include <cstddef>
+
+// The folder of the sounds, in the working directory, and the endings of the
+// files read from it, in the order they are tried.
+inline constexpr const char* kSoundFolder = "Sounds";
+inline constexpr const char* kSoundEndings[] = {".wav", ".ogg"};
+
+enum class SoundId {
+    Gun,
+    Cutter,
+    Disper,
+    ProtoSeeker,
+    Missile,
+    Brexit,
+    Hecto,
+    Sniper,
+    ArmourHit,
+    ShieldHit,
+    BreakUp,
+    ExplosionSmall,
+    ExplosionMedium,
+    ExplosionLarge,
+    PlayerHit,
+    PlayerLost,
+    EnemyEscaped,
+    WaveStart,
+    MissionComplete,
+    ListMove,
+    ShipRefused,
+    Launch,
+    MusicHangar,
+    MusicAct1,
+    MusicAct2,
+    MusicAct3,
+    StingWin,
+    StingLoss,
+};
+
+struct SoundName {
+    const char* name;
+    const char* what;
+    SoundId id;
+    // Music is not read at all when the game plays effects only.
+    bool music;
+};
+
+inline constexpr SoundName kSoundNames[] = {
+    {"gun", "the Gun fires", SoundId::Gun, false},
+    {"cutter", "the Cutter fires", SoundId::Cutter, false},
+    {"disper", "the Disper fires", SoundId::Disper, false},
+    {"protoseeker", "the ProtoSeeker fires", SoundId::ProtoSeeker, false},
+    {"missile", "the Missile Launcher fires", SoundId::Missile, false},
+    {"brexit", "the Brexit Launcher fires", SoundId::Brexit, false},
+    {"hecto", "the Hecto Combustion fires", SoundId::Hecto, false},
+    {"sniper", "the Sniper Rifle fires", SoundId::Sniper, false},
+    {"armour_hit", "a shot wears an enemy's armour", SoundId::ArmourHit, false},
+    {"shield_hit", "a shield absorbs a shot", SoundId::ShieldHit, false},
+    {"break_up", "cells break away as debris", SoundId::BreakUp, false},
+    {"explosion_small", "a small ship is destroyed", SoundId::ExplosionSmall, false},
+    {"explosion_medium", "a ship is destroyed", SoundId::ExplosionMedium, false},
+    {"explosion_large", "a large ship is destroyed", SoundId::ExplosionLarge, false},
+    {"player_hit", "the player's ship is hit", SoundId::PlayerHit, false},
+    {"player_lost", "the player's ship is lost", SoundId::PlayerLost, false},
+    {"enemy_escaped", "an enemy got past the right edge", SoundId::EnemyEscaped, false},
+    {"wave_start", "a new wave arrives", SoundId::WaveStart, false},
+    {"mission_complete", "the last wave is destroyed", SoundId::MissionComplete, false},
+    {"list_move", "a step in a hangar list", SoundId::ListMove, false},
+    {"ship_refused", "the pilot may not fly the ship", SoundId::ShipRefused, false},
+    {"launch", "a mission is launched", SoundId::Launch, false},
+    {"music_hangar", "the hangar's music, looped", SoundId::MusicHangar, true},
+    {"music_act1", "the missions of the first planets, looped", SoundId::MusicAct1, true},
+    {"music_act2", "the missions of the middle planets, looped", SoundId::MusicAct2, true},
+    {"music_act3", "the missions of the last planets, looped", SoundId::MusicAct3, true},
+    {"sting_win", "a mission ends won", SoundId::StingWin, true},
+    {"sting_loss", "a mission ends lost", SoundId::StingLoss, true},
+};
+
+inline constexpr std::size_t kSoundCount = sizeof(kSoundNames) / sizeof(kSoundNames[0]);
+
+// The table lists the sounds in the order of their identifiers.
+constexpr bool soundTableInOrder() {
+    for (std::size_t i = 0; i < kSoundCount; ++i) {
+        if (static_cast<std::size_t>(kSoundNames[i].id) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(soundTableInOrder(), "kSoundNames follows the order of SoundId");
+static_assert(static_cast<std::size_t>(SoundId::StingLoss) + 1 == kSoundCount,
+              "every SoundId has its name");
+
+inline constexpr const SoundName& soundName(SoundId id) {
+    return kSoundNames[static_cast<std::size_t>(id)];
+}
+
+#endif

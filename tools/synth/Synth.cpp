@@ -1,0 +1,126 @@
+#include "Synth.h"
+
+#include "Oscillator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The last milliseconds of an effect fade out, so that a layer cut by the
+// effect's length ends without a click.
+constexpr double kEndFadeSeconds = 0.005;
+
+// The level of an envelope `t` seconds into a tone held for `gate` seconds.
+double envelopeAt(const Envelope& env, double t, double gate) {
+    const double held = std::min(t, gate);
+    double level = env.sustain;
+    if (held < env.attack) {
+        level = held / env.attack;
+    } else if (held < env.attack + env.decay) {
+        const double left = 1.0 - (held - env.attack) / env.decay;
+        level = env.sustain + (1.0 - env.sustain) * left * left;
+    }
+    if (t <= gate) {
+        return level;
+    }
+    if (env.release <= 0.0) {
+        return 0.0;
+    }
+    const double left = std::max(0.0, 1.0 - (t - gate) / env.release);
+    return level * left * left;
+}
+
+std::size_t samplesOf(double seconds, int rate) {
+    return static_cast<std::size_t>(std::llround(seconds * rate));
+}
+
+} // namespace
+
+bool Synth::render(const Recipe& recipe, std::vector<std::int16_t>& samples, std::string& error) {
+    m_seed = 1;
+    const std::vector<double> mix = recipe.music ? renderMusic(recipe) : renderEffect(recipe);
+    double loudest = 0.0;
+    for (double sample : mix) {
+        loudest = std::max(loudest, std::fabs(sample));
+    }
+    if (loudest < 1e-9) {
+        error = "the recipe renders only silence";
+        return false;
+    }
+    const double scale = recipe.peak * 32767.0 / loudest;
+    samples.resize(mix.size());
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        samples[i] = static_cast<std::int16_t>(std::lround(mix[i] * scale));
+    }
+    return true;
+}
+
+std::vector<double> Synth::renderEffect(const Recipe& recipe) {
+    std::vector<double> out(std::max<std::size_t>(1, samplesOf(recipe.length, recipe.rate)));
+    for (const Layer& layer : recipe.layers) {
+        addTone(layer.tone, layer.tone.pitch, layer.hold, samplesOf(layer.start, recipe.rate),
+                recipe.rate, false, out);
+    }
+    const std::size_t fade = std::min(out.size(), samplesOf(kEndFadeSeconds, recipe.rate));
+    for (std::size_t i = 0; i < fade; ++i) {
+        out[out.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
+    }
+    return out;
+}
+
+std::vector<double> Synth::renderMusic(const Recipe& recipe) {
+    const int total = recipe.totalSteps();
+    const double step = recipe.stepSeconds();
+    std::size_t length = samplesOf(total * step, recipe.rate);
+    if (!recipe.loop) {
+        double tail = 0.0;
+        for (const Instrument& instrument : recipe.instruments) {
+            tail = std::max(tail, instrument.tone.envelope.release);
+        }
+        length += samplesOf(tail, recipe.rate) + 1;
+    }
+    std::vector<double> out(length);
+    for (const Part& part : recipe.parts) {
+        const Tone& tone = recipe.instruments[part.instrument].tone;
+        for (int base = 0; base < total; base += part.patternSteps) {
+            for (const Note& note : part.notes) {
+                const int at = base + note.step;
+                if (at >= total) {
+                    break;
+                }
+                // A sting's last notes end with the piece; a loop's go on
+                // round its seam.
+                const int steps = recipe.loop ? note.steps : std::min(note.steps, total - at);
+                const double pitch = note.pitch > 0.0 ? note.pitch : tone.pitch;
+                addTone(tone, pitch, steps * step, samplesOf(at * step, recipe.rate), recipe.rate,
+                        recipe.loop, out);
+            }
+        }
+    }
+    return out;
+}
+
+void Synth::addTone(const Tone& tone, double pitch, double gate, std::size_t start, int rate,
+                    bool wrap, std::vector<double>& out) {
+    Oscillator oscillator(tone.wave, rate, m_seed++);
+    const double sounding = gate + tone.envelope.release;
+    const std::size_t count = samplesOf(sounding, rate);
+    const double glide = tone.pitchEnd / tone.pitch;
+    const double twoPi = 6.283185307179586;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t at = start + i;
+        if (at >= out.size()) {
+            if (!wrap) {
+                return;
+            }
+            at %= out.size();
+        }
+        const double t = static_cast<double>(i) / rate;
+        double now = pitch * std::pow(glide, sounding > 0.0 ? t / sounding : 0.0);
+        if (tone.vibratoDepth > 0.0) {
+            now *= std::pow(2.0, tone.vibratoDepth / 12.0 * std::sin(twoPi * tone.vibratoRate * t));
+        }
+        out[at] += tone.level * envelopeAt(tone.envelope, t, gate) * oscillator.next(now);
+    }
+}
