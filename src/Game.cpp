@@ -28,7 +28,8 @@ std::string planetOfHeader(const std::string& header) {
 Game::Game()
     : m_screen(nullptr), m_lvlSelect(0), m_shipSelect(0), m_pSelect(0),
       m_bindings(Bindings::defaults()), m_controls(m_input, m_bindings), m_display(m_screen),
-      m_settings(nullptr), m_inMission(false), m_leaveTaken(false) {
+      m_settings(nullptr), m_inMission(false), m_leaveTaken(false), m_tap(nullptr),
+      m_source(nullptr), m_lastClock(0), m_frameStep(0) {
     m_player.giveEventList(&m_events);
     m_waver.giveEventList(&m_events);
 }

@@ -22,6 +22,8 @@
 #include <vector>
 
 class EventListener;
+class MissionSource;
+class MissionTap;
 class Overlay;
 class Settings;
 struct HangarIndex;
@@ -54,6 +56,15 @@ public:
     // never configured opens its window as it always has, silent.
     void configure(Settings& settings);
 
+    // Follows every mission from now on, frame by frame (the replay
+    // recorder); not owned, nullptr for none.
+    void setMissionTap(MissionTap* tap) { m_tap = tap; }
+    // Plays a recorded mission on the planet with the ship the player's ship
+    // holds: the recording's controls and clock in place of the player's. The
+    // viewer's Escape or a close request stops it; Space or the right arrow
+    // held doubles its pace. Records nothing; true when it ends won.
+    bool replayMission(MissionSource& source, const std::string& planet);
+
     // Hears the events of every frame from now on (the sound); not owned.
     void addListener(EventListener* listener);
     // The controls of the hangar and the mission, to rebind them.
@@ -75,6 +86,7 @@ private:
 
     // Mission steps.
     void startMission(const std::string& planet);
+    void seedRecordedMission(const std::string& planet);
     void hideAndCapturePointer();
     void fireHeldWeapons();
     void aimGuidedWeapons();
@@ -84,6 +96,13 @@ private:
     void runMissionFrame();
     // One frame of the mission's simulation: steering, fire, ships, waves, shots.
     void playMissionFrame();
+    // The frame's controls: the player's, or the recording's; false when a
+    // recording ends or its viewer leaves.
+    bool readMissionControls();
+    // Hands the frame to the tap, if any.
+    void tapFrame();
+    // Waits out the frame (not at all for a recording played unpaced).
+    Uint32 paceFrame(Uint32 lastFresh);
     // Clears the mission and waits for Escape's release; true when won alive.
     bool endMission();
 
@@ -136,6 +155,12 @@ private:
     bool m_inMission;
     // An overlay closed by Escape: that Escape leaves nothing else until released.
     bool m_leaveTaken;
+    // The recorder following the missions, the recording being played, and
+    // the mission clock at the previous frame, for the step of each frame.
+    MissionTap* m_tap;
+    MissionSource* m_source;
+    Uint32 m_lastClock;
+    Uint32 m_frameStep;
 };
 
 #endif

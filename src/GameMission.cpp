@@ -2,7 +2,12 @@
 
 #include "Game.h"
 
+#include "MissionClock.h"
+#include "MissionTap.h"
 #include "Screens/PauseOverlay.h"
+
+#include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -14,17 +19,21 @@ constexpr int kFireOrder[] = {1, 2, 4, 5, 3, 6, 7, 8};
 constexpr Uint32 kFrameSpan = 15;
 constexpr Uint32 kSleepSpan = 11;
 constexpr Uint32 kSleepStep = 2;
+// A recording watched at double pace.
+constexpr Uint32 kFastFrameSpan = 7;
+constexpr Uint32 kFastSleepSpan = 3;
 
 // Waits out the rest of a mission frame begun at lastFresh; returns the
 // time at which the next frame begins. Each turn reads the clock once, and
 // that one reading decides both whether to go on and whether to sleep.
-Uint32 waitForNextFrame(Uint32 lastFresh) {
+Uint32 waitForNextFrame(Uint32 lastFresh, Uint32 frameSpan = kFrameSpan,
+                        Uint32 sleepSpan = kSleepSpan) {
     for (;;) {
         const Uint32 elapsed = SDL_GetTicks() - lastFresh;
-        if (elapsed > kFrameSpan) {
+        if (elapsed > frameSpan) {
             break;
         }
-        if (elapsed <= kSleepSpan) {
+        if (elapsed <= sleepSpan) {
             SDL_Delay(kSleepStep);
         }
     }
@@ -41,16 +50,73 @@ bool Game::rush(std::string planet) {
     Uint32 lastFresh = SDL_GetTicks();
     hideAndCapturePointer();
     while (!m_controls.closeAsked() && !leaveAsked()) {
-        poll();
+        if (!readMissionControls()) {
+            break;
+        }
         handleDesktopKeys();
         runMissionFrame();
         drawMission();
         drawOverlay();
         present();
         dispatchEvents();
-        lastFresh = waitForNextFrame(lastFresh);
+        tapFrame();
+        lastFresh = paceFrame(lastFresh);
     }
     return endMission();
+}
+
+bool Game::replayMission(MissionSource& source, const std::string& planet) {
+    MissionTap* const tap = m_tap;
+    m_tap = nullptr;
+    m_source = &source;
+    const bool won = rush(planet);
+    m_source = nullptr;
+    m_tap = tap;
+    MissionClock::reset();
+    return won;
+}
+
+// The step of the mission clock is taken as each frame begins, before its
+// simulation: a recording's step is given back at the same point.
+bool Game::readMissionControls() {
+    if (m_source == nullptr) {
+        poll();
+        const Uint32 now = MissionClock::now();
+        m_frameStep = now - m_lastClock;
+        m_lastClock = now;
+        return true;
+    }
+    m_input.updateEvenements();
+    if (m_input.terminer() || m_input.getToucheHeld(SDLK_ESCAPE) ||
+        m_input.getToucheInstant(SDLK_ESCAPE)) {
+        return false;
+    }
+    ActionFrame frame;
+    if (!m_source->nextFrame(frame, m_frameStep)) {
+        return false;
+    }
+    m_controls.take(frame);
+    MissionClock::step(m_frameStep);
+    return true;
+}
+
+void Game::tapFrame() {
+    if (m_tap != nullptr) {
+        m_tap->framePlayed(m_controls.frame(), m_frameStep, *this);
+    }
+}
+
+Uint32 Game::paceFrame(Uint32 lastFresh) {
+    if (m_source == nullptr) {
+        return waitForNextFrame(lastFresh);
+    }
+    if (!m_source->paced()) {
+        return SDL_GetTicks();
+    }
+    if (m_input.getToucheHeld(SDLK_SPACE) || m_input.getToucheHeld(SDLK_RIGHT)) {
+        return waitForNextFrame(lastFresh, kFastFrameSpan, kFastSleepSpan);
+    }
+    return waitForNextFrame(lastFresh);
 }
 
 // The player's ship just beyond the right edge, at mid-height, from where it
@@ -63,6 +129,21 @@ void Game::startMission(const std::string& planet) {
     m_hiter.clean();
     m_waver.reset();
     m_waver.setPlanet(planet);
+    seedRecordedMission(planet);
+}
+
+// A mission that is recorded or played again draws its random numbers from a
+// seed of its own, kept in the recording; others draw on from the game's seed.
+void Game::seedRecordedMission(const std::string& planet) {
+    if (m_source != nullptr) {
+        std::srand(m_source->seed());
+        MissionClock::follow(m_source->clockStart());
+    } else if (m_tap != nullptr) {
+        const unsigned seed = static_cast<unsigned>(std::time(nullptr)) ^ SDL_GetTicks();
+        std::srand(seed);
+        m_tap->missionBegins(planet, seed, MissionClock::now());
+    }
+    m_lastClock = MissionClock::now();
 }
 
 void Game::hideAndCapturePointer() {
@@ -139,10 +220,14 @@ bool Game::endMission() {
     }
     m_inMission = false;
     const bool victory = m_waver.hasWon();
+    const bool won = m_player.getIsAlive() && victory;
+    if (m_tap != nullptr) {
+        m_tap->missionEnds(*this, won);
+    }
     m_hiter.clean();
     m_waver.clean();
     while (m_controls.held(Action::Leave)) {
         poll();
     }
-    return m_player.getIsAlive() && victory;
+    return won;
 }

@@ -3,9 +3,14 @@
 Uint32 MissionClock::s_pausedTotal = 0;
 Uint32 MissionClock::s_pausedAt = 0;
 bool MissionClock::s_paused = false;
+bool MissionClock::s_following = false;
+Uint32 MissionClock::s_followed = 0;
 
 // Unsigned differences keep the readings right across the tick counter's wrap.
 Uint32 MissionClock::now() {
+    if (s_following) {
+        return s_followed;
+    }
     if (s_paused) {
         return s_pausedAt - s_pausedTotal;
     }
@@ -34,4 +39,19 @@ void MissionClock::reset() {
     s_pausedTotal = 0;
     s_pausedAt = 0;
     s_paused = false;
+    s_following = false;
+    s_followed = 0;
+}
+
+void MissionClock::follow(Uint32 start) {
+    s_following = true;
+    s_followed = start;
+}
+
+void MissionClock::step(Uint32 ms) {
+    s_followed += ms;
+}
+
+bool MissionClock::isFollowing() {
+    return s_following;
 }

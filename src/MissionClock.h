@@ -21,10 +21,18 @@ public:
     // Back to the platform's reading, not paused (the start of a test).
     static void reset();
 
+    // A recorded mission played again: the clock reads start, then moves
+    // only by the recorded steps, whatever the platform's ticks do.
+    static void follow(Uint32 start);
+    static void step(Uint32 ms);
+    static bool isFollowing();
+
 private:
     static Uint32 s_pausedTotal;
     static Uint32 s_pausedAt;
     static bool s_paused;
+    static bool s_following;
+    static Uint32 s_followed;
 };
 
 #endif
