@@ -50,6 +50,8 @@ public:
     WaveManager& getWaver() { return m_waver; }
     HitManager& getHiter() { return m_hiter; }
     Score& getScore() { return m_score; }
+    // The name of the ship the hangar loaded last into the player's ship.
+    const std::string& getShipName() const { return m_shipName; }
 
     // The player's settings (window, sound, controls), used from init on and
     // written when the player changes one in the game; not owned. A game
@@ -161,6 +163,7 @@ private:
     MissionSource* m_source;
     Uint32 m_lastClock;
     Uint32 m_frameStep;
+    std::string m_shipName;
 };
 
 #endif

@@ -111,7 +111,8 @@ void Game::fitSelections(const HangarIndex& index) {
 // Loads the selected ship afresh, undamaged, for the preview; its CPU need is
 // computed the first time it is shown in a visit.
 void Game::loadSelectedShip(HangarIndex& index) {
-    m_player.loadShape("Ships/" + index.shipNames[m_shipSelect] + ".txt");
+    m_shipName = index.shipNames[m_shipSelect];
+    m_player.loadShape("Ships/" + m_shipName + ".txt");
     m_player.setPos(kPreviewX, kPreviewY);
     if (index.shipCpu[m_shipSelect] == 0) {
         index.shipCpu[m_shipSelect] = m_player.countCPU();
