@@ -28,8 +28,8 @@ std::string planetOfHeader(const std::string& header) {
 Game::Game()
     : m_screen(nullptr), m_lvlSelect(0), m_shipSelect(0), m_pSelect(0),
       m_bindings(Bindings::defaults()), m_controls(m_input, m_bindings), m_display(m_screen),
-      m_settings(nullptr), m_inMission(false), m_leaveTaken(false), m_tap(nullptr),
-      m_source(nullptr), m_lastClock(0), m_frameStep(0) {
+      m_settings(nullptr), m_audio(false), m_stingPlayed(false), m_inMission(false),
+      m_leaveTaken(false), m_tap(nullptr), m_source(nullptr), m_lastClock(0), m_frameStep(0) {
     m_player.giveEventList(&m_events);
     m_waver.giveEventList(&m_events);
 }
@@ -61,8 +61,9 @@ bool Game::init() {
     return true;
 }
 
-void Game::configure(Settings& settings) {
+void Game::configure(Settings& settings, bool audio) {
     m_settings = &settings;
+    m_audio = audio;
 }
 
 // A window that cannot take the mode stays as the game's set-up opened it.
@@ -72,12 +73,50 @@ void Game::startAdditions() {
     }
     m_display.apply(m_settings->fullscreen(), m_settings->scale());
     m_input.setPointerMap(m_display.pointerMap());
+    if (m_audio) {
+        SoundSettings sound;
+        sound.music = m_settings->music();
+        sound.effectsVolume = m_settings->effectsVolume();
+        sound.musicVolume = m_settings->musicVolume();
+        sound.muted = m_settings->mute();
+        m_sound.open(sound);
+        addListener(&m_sound);
+    }
 }
 
 void Game::handleDesktopKeys() {
     if (m_controls.pressed(Action::Fullscreen) ||
         (m_controls.pressed(Action::Launch) && altHeld())) {
         toggleFullscreen();
+    }
+    if (m_controls.pressed(Action::Mute)) {
+        toggleMute();
+    }
+}
+
+void Game::toggleMute() {
+    if (!m_sound.isOpen()) {
+        return;
+    }
+    m_sound.setMuted(!m_sound.isMuted());
+    if (m_settings != nullptr) {
+        m_settings->setMute(m_sound.isMuted());
+    }
+}
+
+void Game::endMusicOnOutcome(const std::vector<GameEvent>& events) {
+    if (!m_inMission || m_stingPlayed) {
+        return;
+    }
+    for (const GameEvent& event : events) {
+        const bool won = event.kind == GameEventKind::MissionComplete;
+        const bool lost = event.kind == GameEventKind::EnemyEscaped ||
+                          (event.kind == GameEventKind::ShipDestroyed && event.ally);
+        if (won || lost) {
+            m_sound.endMission(won);
+            m_stingPlayed = true;
+            return;
+        }
     }
 }
 
@@ -172,6 +211,7 @@ void Game::dispatchEvents() {
     if (events.empty()) {
         return;
     }
+    endMusicOnOutcome(events);
     for (EventListener* listener : m_listeners) {
         listener->hear(events);
     }

@@ -13,6 +13,7 @@
 #include "Events/GameEvents.h"
 #include "HitManager.h"
 #include "Score.h"
+#include "Sound/Sound.h"
 #include "WaveManager.h"
 
 #include <SDL.h>
@@ -55,8 +56,9 @@ public:
 
     // The player's settings (window, sound, controls), used from init on and
     // written when the player changes one in the game; not owned. A game
-    // never configured opens its window as it always has, silent.
-    void configure(Settings& settings);
+    // never configured opens its window as it always has, silent. Without
+    // audio, the sound is never opened at all.
+    void configure(Settings& settings, bool audio = true);
 
     // Follows every mission from now on, frame by frame (the replay
     // recorder); not owned, nullptr for none.
@@ -113,9 +115,13 @@ private:
     // What starts after the game's own set-up: the window's mode from the settings.
     void startAdditions();
     // The keys of the desktop, in the hangar and in a mission: F11 or
-    // Alt+Return toggle full screen.
+    // Alt+Return toggle full screen, M mutes and unmutes.
     void handleDesktopKeys();
     void toggleFullscreen();
+    void toggleMute();
+    // The sound's part of a frame's events: the mission's music ends in a win
+    // or loss sting the first time the mission is won or lost.
+    void endMusicOnOutcome(const std::vector<GameEvent>& events);
     // Shows the frame drawn on m_screen.
     void present();
 
@@ -152,6 +158,10 @@ private:
     // The window around the picture, and the settings it comes from.
     Display m_display;
     Settings* m_settings;
+    bool m_audio;
+    Sound m_sound;
+    // The mission's music has ended in its sting.
+    bool m_stingPlayed;
     // The pause or help over the screen, if any.
     std::unique_ptr<Overlay> m_overlay;
     bool m_inMission;

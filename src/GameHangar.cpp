@@ -98,6 +98,7 @@ std::string Game::menu() {
     loadSelectedShip(index);
     m_score.load(index.playerNames[m_pSelect]);
     showFreePointer();
+    m_sound.playHangarMusic();
     const bool launch = runHangar(index);
     return launch ? index.levelDetail[m_lvlSelect].front() : kQuit;
 }

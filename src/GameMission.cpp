@@ -130,6 +130,8 @@ void Game::startMission(const std::string& planet) {
     m_waver.reset();
     m_waver.setPlanet(planet);
     seedRecordedMission(planet);
+    m_stingPlayed = false;
+    m_sound.playMissionMusic(planet);
 }
 
 // A mission that is recorded or played again draws its random numbers from a

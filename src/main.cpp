@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
 
     refuseTextModeVideo();
     Game myGame;
-    myGame.configure(settings);
+    myGame.configure(settings, !command.options.mute);
     if (!myGame.init()) {
         return 1;
     }

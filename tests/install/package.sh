@@ -61,8 +61,11 @@ for program in bin/korvath bin/korvath-check libexec/korvath/korvath; do
 done
 cmp -s "$usr/bin/korvath" "$repo/scripts/korvath-launcher" ||
     fail "usr/bin/korvath is not the launcher"
-diff -r -x '*~' -x '*.swp' -x '*.tmp' "$repo/data" "$usr/share/korvath" >"$tmp/out.txt" 2>&1 ||
+# The sounds are rendered by the build from the recipes kept in data/.
+diff -r -x '*~' -x '*.swp' -x '*.tmp' -x Sounds "$repo/data" "$usr/share/korvath" >"$tmp/out.txt" 2>&1 ||
     fail "usr/share/korvath differs from the shipped data"
+diff -r "$build/Sounds" "$usr/share/korvath/Sounds" >"$tmp/out.txt" 2>&1 ||
+    fail "usr/share/korvath/Sounds differs from the rendered sounds"
 for folder in Levels Ships Saves; do
     [ -f "$usr/share/korvath/$folder/index.txt" ] || fail "no usr/share/korvath/$folder/index.txt"
 done
@@ -130,7 +133,7 @@ ln -s "$usr/bin/korvath" "$tmp/bin/korvath"
 xdg="$tmp/xdg"
 work="$xdg/korvath"
 mkdir -p "$work/Levels"
-env -i PATH="$PATH" HOME="$tmp/nohome" XDG_DATA_HOME="$xdg" SDL_VIDEODRIVER=dummy \
+env -i PATH="$PATH" HOME="$tmp/nohome" XDG_DATA_HOME="$xdg" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     "${sanitizer_env[@]}" "$tmp/bin/korvath" >"$tmp/out.txt" 2>"$tmp/err.txt" </dev/null
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status with an empty Levels folder, expected 0"
@@ -153,7 +156,7 @@ work="$home/.local/share/korvath"
 # Starts the installed launcher with the test's home, waits for the hangar's
 # window, holds Escape until the game ends; its exit status in $status.
 play_and_quit() {
-    (exec env -i PATH="$PATH" HOME="$home" DISPLAY="$DISPLAY" \
+    (exec env -i PATH="$PATH" HOME="$home" DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy \
         "${sanitizer_env[@]}" "$usr/bin/korvath" >"$tmp/out.txt" 2>"$tmp/err.txt" </dev/null) &
     game_pid=$!
     find_game_window

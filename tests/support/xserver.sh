@@ -135,3 +135,30 @@ quit_with_escape() {
     [ -n "$status" ] || fail "$2"
     game_pid=""
 }
+
+# Sound on, as a player has it, written to a file by SDL's disk driver instead
+# of a device: $tmp/audio.raw.
+use_disk_audio() {
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/audio.raw" SDL_DISKAUDIODELAY=10
+}
+
+# The game's rendered sounds, beside the program in its build folder, copied
+# into the working directory $1.
+copy_sounds() {
+    local sounds
+    sounds="$(dirname "$korvath")/Sounds"
+    [ -d "$sounds" ] || fail "no rendered sounds at $sounds"
+    cp -R "$sounds" "$1/"
+}
+
+# What the game wrote to standard error (file $1), less SDL's own notice that
+# it writes the sound to a file.
+game_errors() {
+    grep -v -e '^WARNING: You are using the SDL disk writer audio driver!$' \
+        -e '^ Writing to file \[.*\]\.$' "$1" || true
+}
+
+# Whether the sound file holds anything but silence.
+audio_heard() {
+    [ -s "$tmp/audio.raw" ] && od -An -v -tx1 "$tmp/audio.raw" | grep -qv '^\( 00\)*$'
+}

@@ -35,7 +35,7 @@ export XDG_CONFIG_HOME="$tmp/config"
 settings="$XDG_CONFIG_HOME/korvath/settings.txt"
 
 start_game() {
-    (cd "$run" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$korvath" "$@" \
+    (cd "$run" && exec env -u SDL_VIDEODRIVER "$korvath" "$@" \
         >"$tmp/out.txt" 2>"$tmp/err.txt") &
     game_pid=$!
     find_game_window
@@ -71,6 +71,8 @@ grep -q "^$sdl_failure" "$tmp/out.txt" || fail "no line starting \"$sdl_failure\
 echo "ok: no display ends with status 1 in $elapsed ms"
 
 suppress_x_leaks
+use_disk_audio
+copy_sounds "$run"
 start_xserver 2600x1500x24
 
 # 2. The picture at its own size, then twice as large.

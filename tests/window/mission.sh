@@ -38,6 +38,9 @@ printf 'Pilote\n' >"$run/Saves/index.txt"
 printf '100\n0\n0\n1\n1\n0\n0\n0\n0\n0\n0\n' >"$run/Saves/Pilote.txt"
 
 suppress_x_leaks
+use_disk_audio
+copy_sounds "$run"
+export XDG_CONFIG_HOME="$tmp/config"
 start_xserver
 
 # Line $1 of the pilot's save.
@@ -77,6 +80,7 @@ for attempt in 1 2 3; do
     echo "try $attempt: no victory saved yet"
 done
 won_saved || fail "the save shows no victory with the Disper after three tries"
+audio_heard || fail "the mission was silent: nothing but zeros in the sound file"
 echo "ok: the mission was won and the save shows the victory and the Disper"
 
 # Back in the hangar: Escape ends the game.
@@ -84,7 +88,7 @@ quit_with_escape "$window" "the game did not end within 20 s of Escape in the ha
 [ "$status" -eq 0 ] || fail "exit status $status after Escape, expected 0"
 [ "$(head -n 1 "$tmp/out.txt")" = "$first_line" ] || fail "unexpected first line"
 [ "$(tail -n 1 "$tmp/out.txt")" = "$last_line" ] || fail "unexpected last line"
-[ ! -s "$tmp/err.txt" ] || fail "the game wrote to standard error"
+[ -z "$(game_errors "$tmp/err.txt")" ] || fail "the game wrote to standard error"
 expected_save=$(printf '100\n1\n0\n1\n1\n1\n0\n0\n0\n0\n0')
 [ "$(cat "$run/Saves/Pilote.txt")" = "$expected_save" ] ||
     fail "the save is not the pilot's profile with one victory and the Disper"
@@ -101,6 +105,6 @@ game_pid=""
 expected_out=$(printf '%s\n%s\n%s' "$first_line" "$index_problem" "$last_line")
 [ "$(cat "$tmp/out.txt")" = "$expected_out" ] ||
     fail "without a level index the game printed: $(cat "$tmp/out.txt")"
-[ ! -s "$tmp/err.txt" ] || fail "the game wrote to standard error"
+[ -z "$(game_errors "$tmp/err.txt")" ] || fail "the game wrote to standard error"
 echo "ok: a missing level index is reported and the game ends with status 0"
 exit 0

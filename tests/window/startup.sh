@@ -40,6 +40,9 @@ else
 fi
 
 suppress_x_leaks
+use_disk_audio
+copy_sounds "$run"
+export XDG_CONFIG_HOME="$tmp/config"
 start_xserver
 
 # 1. A normal run: the hangar opens in a window and Escape ends the game.
@@ -58,7 +61,7 @@ quit_with_escape "$window" "the game did not end within 20 s of Escape"
     fail "the last line does not end with a newline"
 [ "$(grep -c '' "$tmp/out.txt")" -eq 2 ] ||
     fail "expected just the start-up and end lines, got: $(cat "$tmp/out.txt")"
-[ ! -s "$tmp/err.txt" ] || fail "the game wrote to standard error"
+[ -z "$(game_errors "$tmp/err.txt")" ] || fail "the game wrote to standard error"
 echo "ok: the game opened its window, left on Escape and ended with status 0"
 
 # 2. A video driver that does not exist: the set-up fails with status 1.
