@@ -152,10 +152,12 @@ copy_sounds() {
 }
 
 # What the game wrote to standard error (file $1), less SDL's own notice that
-# it writes the sound to a file.
+# it writes the sound to a file (the classic library's, then sdl12-compat's).
 game_errors() {
     grep -v -e '^WARNING: You are using the SDL disk writer audio driver!$' \
-        -e '^ Writing to file \[.*\]\.$' "$1" || true
+        -e '^ Writing to file \[.*\]\.$' \
+        -e '^CRITICAL: You are using the SDL disk i/o audio driver!$' \
+        -e '^CRITICAL: *Writing to file \[.*\]\.$' "$1" || true
 }
 
 # Whether the sound file holds anything but silence.
