@@ -1,5 +1,6 @@
 #include "HangarScreen.h"
 
+#include "RefusalReason.h"
 #include "Score.h"
 #include "WeaponNames.h"
 
@@ -34,11 +35,26 @@ constexpr Sint16 kCpuCounterX = 186;
 constexpr Sint16 kShieldAnswerX = 224;
 constexpr int kWeaponNameGap = 60;
 
+// The additions, where no text of the panels lies: the refusal's rows between
+// "Can be driven :" (y 70) and the ship's drawing (y 100), the equipment
+// between the ship and the pilot panel, the hint in the empty bottom rows.
+constexpr Sint16 kReasonY = 82;
+constexpr Sint16 kReasonRowStep = 8;
+constexpr std::size_t kReasonRows = 2;
+constexpr int kPanelMargin = 8;
+constexpr int kEquipmentGap = 8;
+constexpr int kCharHeight = 8;
+constexpr Sint16 kHintY = 690;
+
 } // namespace
 
 const HangarScreen::Colour HangarScreen::kWhite = {255, 255, 255, 255};
 const HangarScreen::Colour HangarScreen::kGreen = {0, 255, 42, 255};
 const HangarScreen::Colour HangarScreen::kRed = {255, 0, 0, 255};
+const HangarScreen::Colour HangarScreen::kAmber = {255, 170, 0, 255};
+const HangarScreen::Colour HangarScreen::kHint = {170, 170, 170, 255};
+
+const char* const HangarScreen::kHelpHint = "F1 ou H : aide    N : nouveau pilote";
 
 HangarScreen::HangarScreen(SDL_Surface* screen) : m_screen(screen) {}
 
@@ -80,6 +96,37 @@ void HangarScreen::drawPilotPanel(Score& pilot) const {
         drawText(kPanelX, y, name, kWhite);
         const Sint16 x = static_cast<Sint16>(kWeaponNameGap + kCharWidth * std::strlen(name));
         drawAnswer(x, y, pilot.hasWeapon(i), ": Disponible", ": Inconnue");
+    }
+}
+
+void HangarScreen::drawHelpHint() const {
+    drawText(kPanelX, kHintY, kHelpHint, kHint);
+}
+
+void HangarScreen::drawRefusalReason(const std::string& reason, bool flashing) const {
+    const int width = m_screen->w / 2 - kPanelX - kPanelMargin;
+    const std::size_t maxChars = width > 0 ? static_cast<std::size_t>(width / kCharWidth) : 0;
+    Sint16 y = kReasonY;
+    for (const std::string& row : fitRows(reason, maxChars, kReasonRows)) {
+        drawText(kPanelX, y, row, flashing ? kRed : kAmber);
+        y = static_cast<Sint16>(y + kReasonRowStep);
+    }
+}
+
+// The last row that fits keeps its place for "..." when lines are left over.
+void HangarScreen::drawEquipment(const std::vector<EquipmentLine>& lines,
+                                 const SDL_Rect& shipBox) const {
+    const int bottom = m_screen->h / 2 - kLineStep; // the pilot panel's row above its first
+    const int top = shipBox.y + shipBox.h + kEquipmentGap;
+    const int room = bottom >= top + kCharHeight ? (bottom - top - kCharHeight) / kLineStep + 1 : 0;
+    const std::size_t rows = static_cast<std::size_t>(room);
+    for (std::size_t i = 0; i < lines.size() && i < rows; ++i) {
+        const auto y = static_cast<Sint16>(top + kLineStep * static_cast<int>(i));
+        if (i + 1 == rows && lines.size() > rows) {
+            drawText(kPanelX, y, "...", kWhite);
+            return;
+        }
+        drawText(kPanelX, y, lines[i].text, lines[i].missing ? kRed : kWhite);
     }
 }
 

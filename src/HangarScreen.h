@@ -4,7 +4,9 @@
 // The hangar's three text panels: the ship panel (top-left quarter: name, CPU
 // need, whether the pilot may fly it), the level panel (right half: the chosen
 // level entry's lines) and the pilot panel (bottom-left quarter: name,
-// victories, CPU capacity, shield and weapons unlocked).
+// victories, CPU capacity, shield and weapons unlocked). Around them, in
+// places where none of their texts lie: why a ship is refused, the ship's
+// equipment, and the hint line of the help.
 
 #include <SDL.h>
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 class Score;
+struct EquipmentLine;
 
 class HangarScreen {
 public:
@@ -23,6 +26,21 @@ public:
     void drawLevelPanel(const std::vector<std::string>& entry) const;
     // The pilot's name, victories, CPU capacity, shield and weapon unlocks.
     void drawPilotPanel(Score& pilot) const;
+
+    // The hint line of the free lower area, at (50, 690): the keys of the
+    // help and of a new pilot.
+    void drawHelpHint() const;
+    // Under "Can be driven :", from (50, 82): why the pilot may not fly the
+    // ship, in amber, or in red while flashing after a refused Return;
+    // nothing for an empty reason. A reason too wide for the ship panel takes
+    // a second row at y 90, the last row the ship's drawing leaves free.
+    void drawRefusalReason(const std::string& reason, bool flashing) const;
+    // The ship's equipment at x 50, from just below the ship's hit box down
+    // to the pilot panel, which it never reaches: the lines that do not fit
+    // end in "...". What the pilot lacks is red.
+    void drawEquipment(const std::vector<EquipmentLine>& lines, const SDL_Rect& shipBox) const;
+
+    static const char* const kHelpHint;
 
     // The value as six decimal digits from x0 on, most significant first; a
     // million or more shows its last six digits.
@@ -38,6 +56,8 @@ private:
     static const Colour kWhite;
     static const Colour kGreen;
     static const Colour kRed;
+    static const Colour kAmber;
+    static const Colour kHint;
 
     void drawText(Sint16 x, Sint16 y, const std::string& text, const Colour& colour) const;
     // A yes/no answer: green when true, red when false.

@@ -1,15 +1,13 @@
 #include "Score.h"
 
+#include "AtomicFile.h"
 #include "GameLimits.h"
 #include "LootTable.h"
 #include "SaveNumbers.h"
 #include "WeaponNames.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
-
-#include <unistd.h>
 
 namespace {
 
@@ -72,26 +70,17 @@ void Score::save() {
         reportUnsafeName(m_name);
         return;
     }
-    // Written to a temporary file and renamed over the old one, so that an
-    // interrupted save leaves either the old profile or the new one, whole.
+    // Through the game's one writer: an interrupted save leaves either the
+    // old profile or the new one, whole, and two games saving the same pilot
+    // at once never write into the same temporary file.
     const std::string chemin = savePath(m_name);
-    const std::string temporary = chemin + ".tmp";
-    std::FILE* writeStream = std::fopen(temporary.c_str(), "w");
-    bool written = writeStream != nullptr;
-    if (written) {
-        std::fprintf(writeStream, "%u\n%u\n%d\n", static_cast<unsigned>(m_cpuLoad),
-                     static_cast<unsigned>(m_winNumber), m_hasShield ? 1 : 0);
-        for (int id = 1; id < kWeaponCount; ++id) {
-            std::fprintf(writeStream, "%d\n", m_hasWeapon[id] ? 1 : 0);
-        }
-        written = std::fflush(writeStream) == 0 && fsync(fileno(writeStream)) == 0;
-        written = (std::fclose(writeStream) == 0) && written;
-        written = written && std::rename(temporary.c_str(), chemin.c_str()) == 0;
-        if (!written) {
-            std::remove(temporary.c_str());
-        }
+    std::string content = std::to_string(m_cpuLoad) + "\n" + std::to_string(m_winNumber) + "\n" +
+                          (m_hasShield ? "1" : "0") + "\n";
+    for (int id = 1; id < kWeaponCount; ++id) {
+        content += m_hasWeapon[id] ? "1\n" : "0\n";
     }
-    if (!written) {
+    std::string why;
+    if (!replaceFile(chemin, content, why, MissingFolders::Refuse)) {
         std::cout << "Impossible d'enregistrer le profil du pilote " << m_name << "." << std::endl;
     }
 }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <array>
 #include <climits>
 #include <filesystem>
@@ -238,14 +241,18 @@ TEST_F(ScoreTest, AGoodSaveLeavesNoTemporaryFileBehind) {
 
 TEST_F(ScoreTest, ATemporaryFileLeftByAnEarlierCrashIsHarmless) {
     writeFile("Saves/Crash.txt", saveText({100, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
+    // What a game killed while saving leaves: a temporary file of its own
+    // name beside the save (and, from older games, one of a fixed name).
+    writeFile("Saves/.Crash.txt.k3Xq9Z", "garbage\nhalf a sa");
     writeFile("Saves/Crash.txt.tmp", "garbage\nhalf a sa");
+    const std::set<std::string> before = treeOfWorkingDir();
     Score score;
     score.load("Crash");
     EXPECT_EQ(valuesOf(score), (Values{100, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
     score.addVictory();
     score.save();
     EXPECT_EQ(readFile("Saves/Crash.txt"), saveText({100, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_FALSE(fileExists("Saves/Crash.txt.tmp"));
+    EXPECT_EQ(treeOfWorkingDir(), before) << "no new temporary file left behind";
 }
 
 // Saves that cannot be written.
@@ -282,15 +289,26 @@ TEST_F(ScoreTest, AFolderWhereTheSaveFileShouldBeIsLeftAloneAndReported) {
 TEST_F(ScoreTest, AFailedSaveKeepsTheOlderFileWhichTheNextLoadReads) {
     const Values older = {100, 3, 0, 1, 1, 0, 0, 0, 0, 0, 0};
     writeFile("Saves/Ace.txt", saveText(older));
-    fs::create_directory("Saves/Ace.txt.tmp"); // the temporary file cannot be made
     Score score;
     score.load("Ace");
     score.addVictory();
     score.giveLoot("Genii");
     StdoutCapture out;
-    score.save();
+    {
+        // No file can be opened: the temporary file cannot be made.
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+        const int lowest = dup(0);
+        ASSERT_GE(lowest, 0);
+        close(lowest);
+        const rlimit none{static_cast<rlim_t>(lowest), saved.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+        score.save();
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    }
     EXPECT_EQ(out.text(), "Impossible d'enregistrer le profil du pilote Ace.\n");
     EXPECT_EQ(readFile("Saves/Ace.txt"), saveText(older));
+    EXPECT_EQ(treeOfWorkingDir(), (std::set<std::string>{"Saves", "Saves/Ace.txt"}));
 
     Score nextVisit;
     nextVisit.load("Ace");

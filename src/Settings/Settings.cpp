@@ -1,7 +1,7 @@
 #include "Settings/Settings.h"
 
+#include "AtomicFile.h"
 #include "Log.h"
-#include "Settings/AtomicFile.h"
 #include "Settings/Options.h"
 #include "Settings/SettingValues.h"
 
@@ -304,6 +304,12 @@ void Settings::keepBinding(const std::string& name, const std::string& value, st
     }
     m_bindings.emplace_back(name, value);
     m_bindingLines.push_back(index);
+}
+
+std::string Settings::bindingPlace(std::size_t k) const {
+    const std::size_t index = k < m_bindingLines.size() ? m_bindingLines[k] : kNoLine;
+    const std::string file = shownText(m_path, kMaxLineBytes);
+    return index == kNoLine ? file : file + ":" + std::to_string(index + 1);
 }
 
 void Settings::badLine(std::size_t index, const std::string& message) {

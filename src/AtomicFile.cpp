@@ -1,4 +1,4 @@
-#include "Settings/AtomicFile.h"
+#include "AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -48,6 +48,22 @@ bool makeFolders(const std::string& folder, std::string& why) {
     }
     if (mkdir(folder.c_str(), kNewFolderMode) != 0 && errno != EEXIST) {
         why = "cannot create " + folder + ": " + reasonOf(errno);
+        return false;
+    }
+    return true;
+}
+
+bool haveFolder(const std::string& folder, MissingFolders folders, std::string& why) {
+    if (folders == MissingFolders::Create) {
+        return makeFolders(folder, why);
+    }
+    struct stat info {};
+    if (stat(folder.c_str(), &info) != 0) {
+        why = "no folder " + folder + ": " + reasonOf(errno);
+        return false;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        why = folder + " is not a folder";
         return false;
     }
     return true;
@@ -126,10 +142,11 @@ void syncFolder(const std::string& folder) {
 
 } // namespace
 
-bool replaceFile(const std::string& path, const std::string& content, std::string& why) {
+bool replaceFile(const std::string& path, const std::string& content, std::string& why,
+                 MissingFolders folders) {
     const std::string target = targetOf(path);
     const std::string folder = folderOf(target);
-    if (!makeFolders(folder, why)) {
+    if (!haveFolder(folder, folders, why)) {
         return false;
     }
     const mode_t mode = modeFor(target);

@@ -1,0 +1,9 @@
+#include "RefusalFlash.h"
+
+bool RefusalFlash::next() {
+    if (m_left == 0) {
+        return false;
+    }
+    --m_left;
+    return true;
+}

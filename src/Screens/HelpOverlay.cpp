@@ -1,0 +1,269 @@
+#include "Screens/HelpOverlay.h"
+
+#include "Control/Bindings.h"
+#include "Control/Controls.h"
+#include "Screens/PilotCreation.h"
+#include "WeaponNames.h"
+
+#include <SDL_gfxPrimitives.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+// A panel over most of the window, two columns of 8-pixel text in it.
+constexpr Sint16 kPanelX = 80;
+constexpr Sint16 kPanelY = 30;
+constexpr Uint16 kPanelW = 1120;
+constexpr Uint16 kPanelH = 660;
+constexpr Sint16 kLeftColumn = 100;
+constexpr Sint16 kRightColumn = 660;
+constexpr int kColumnChars = 65;
+constexpr int kTitleY = 44;
+constexpr int kFirstRowY = 68;
+constexpr int kRowStep = 11;
+constexpr int kSectionGap = 7;
+constexpr int kCloseY = 668;
+constexpr int kCharWidth = 8;
+
+struct Shade {
+    Uint8 r;
+    Uint8 g;
+    Uint8 b;
+};
+constexpr Shade kPanelShade = {10, 10, 30};
+constexpr Shade kHeading = {255, 255, 0};
+constexpr Shade kText = {255, 255, 255};
+
+struct ControlEntry {
+    const char* label;
+    Action action;
+};
+
+constexpr ControlEntry kHangarControls[] = {
+    {"Lancer la mission", Action::Launch},
+    {"Vaisseau suivant", Action::NextShip},
+    {"Vaisseau precedent", Action::PreviousShip},
+    {"Pilote suivant", Action::NextPilot},
+    {"Pilote precedent", Action::PreviousPilot},
+    {"Planete suivante", Action::NextLevel},
+    {"Planete precedente", Action::PreviousLevel},
+    {"Clic sur un panneau, suivant", Action::PointForward},
+    {"Clic sur un panneau, precedent", Action::PointBack},
+    {"Quitter le jeu", Action::Leave},
+};
+
+constexpr ControlEntry kMissionControls[] = {
+    {"Toutes les armes", Action::FireAll},
+    {"Pause", Action::Pause},
+    {"Rentrer a la base", Action::Leave},
+};
+
+constexpr ControlEntry kEverywhereControls[] = {
+    {"Aide", Action::Help},
+    {"Son coupe ou remis", Action::Mute},
+    {"Plein ecran", Action::Fullscreen},
+};
+
+struct MouseButtonName {
+    int button;
+    const char* name;
+};
+
+constexpr MouseButtonName kMouseButtons[] = {
+    {SDL_BUTTON_LEFT, "clic gauche"},      {SDL_BUTTON_MIDDLE, "clic milieu"},
+    {SDL_BUTTON_RIGHT, "clic droit"},      {SDL_BUTTON_WHEELUP, "molette haut"},
+    {SDL_BUTTON_WHEELDOWN, "molette bas"},
+};
+
+// What a new player needs to know beside the controls, by section.
+struct RuleSection {
+    const char* heading;
+    std::vector<const char*> lines;
+};
+
+const RuleSection kRules[] = {
+    {"Gagner une mission",
+     {"Detruire toutes les vagues : \"Mission accomplie !\" s'affiche.",
+      "Puis ECHAP : retour au hangar, la victoire est comptee."}},
+    {"Perdre une mission",
+     {"Le coeur du vaisseau (sa cellule m) est detruit, ou un seul",
+      "vaisseau ennemi passe le bord droit de l'ecran : GAME OVER.",
+      "La mission continue ; ECHAP ramene au hangar."}},
+    {"Butin",
+     {"Une planete gagnee donne au pilote une arme, le bouclier ou",
+      "plus de CPU (le Tutoriel ne donne rien). Missile Launcher et",
+      "Sniper Rifle : aucune planete de la campagne ne les donne."}},
+    {"CPU",
+     {"Chaque vaisseau demande du CPU : ses cellules, ses armes, son",
+      "bouclier. Un pilote ne le pilote que si son CPU disponible",
+      "suffit et s'il connait chacune de ses armes et le bouclier."}},
+    {"Bouclier",
+     {"Les cellules () du vaisseau forment un bouclier qui arrete les",
+      "tirs tant qu'il tient, puis se recharge."}},
+};
+
+std::string capitalised(const char* name) {
+    std::string text = name;
+    if (!text.empty()) {
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    }
+    return text;
+}
+
+std::string keyName(int key) {
+    if (key <= SDLK_UNKNOWN || key >= SDLK_LAST) {
+        return "touche " + std::to_string(key);
+    }
+    return capitalised(SDL_GetKeyName(static_cast<SDLKey>(key)));
+}
+
+std::string mouseButtonName(int button) {
+    const MouseButtonName* end = std::end(kMouseButtons);
+    const MouseButtonName* found =
+        std::find_if(std::begin(kMouseButtons), end,
+                     [button](const MouseButtonName& entry) { return entry.button == button; });
+    if (found != end) {
+        return found->name;
+    }
+    return "bouton " + std::to_string(button) + " de la souris";
+}
+
+bool onPad(const Binding& binding) {
+    return binding.device == Device::PadButton || binding.device == Device::PadAxis;
+}
+
+// The action's bindings by name, the pad's only when a pad is connected.
+std::string boundTo(const Bindings& bindings, Action action, bool padConnected) {
+    std::string names;
+    for (const Binding& binding : bindings.of(action)) {
+        if (onPad(binding) && !padConnected) {
+            continue;
+        }
+        names += (names.empty() ? "" : ", ") + HelpOverlay::bindingName(binding);
+    }
+    return names.empty() ? "(rien)" : names;
+}
+
+// A text wider than a column shows its end, where a path names its file.
+std::string fitColumn(const std::string& text) {
+    const auto room = static_cast<std::size_t>(kColumnChars);
+    if (text.size() <= room) {
+        return text;
+    }
+    return "..." + text.substr(text.size() - (room - 3));
+}
+
+Sint16 centred(const std::string& text) {
+    return static_cast<Sint16>(kPanelX +
+                               (kPanelW - kCharWidth * static_cast<int>(text.size())) / 2);
+}
+
+} // namespace
+
+const char* const HelpOverlay::kTitle = "AIDE";
+
+HelpOverlay::HelpOverlay(const Bindings& bindings, bool padConnected,
+                         const std::string& savesFolder) {
+    int y = kTitleY;
+    addLine(centred(kTitle), y, kTitle, true);
+    addControls(bindings, padConnected);
+    addRules(savesFolder);
+    const std::string close = boundTo(bindings, Action::Help, padConnected) + " ou " +
+                              boundTo(bindings, Action::Leave, padConnected) + " : fermer l'aide";
+    y = kCloseY;
+    addLine(centred(close), y, close);
+}
+
+void HelpOverlay::addControls(const Bindings& bindings, bool padConnected) {
+    int y = kFirstRowY;
+    const auto entry = [&](const char* label, Action action) {
+        addLine(
+            kLeftColumn, y,
+            fitColumn(std::string("  ") + label + " : " + boundTo(bindings, action, padConnected)));
+    };
+    addLine(kLeftColumn, y, "Dans le hangar", true);
+    for (const ControlEntry& control : kHangarControls) {
+        entry(control.label, control.action);
+    }
+    addLine(kLeftColumn, y, std::string("  Nouveau pilote : ") + keyName(PilotCreation::kOpenKey));
+    y += kSectionGap;
+    addLine(kLeftColumn, y, "En mission", true);
+    addLine(kLeftColumn, y, "  La souris monte et descend le vaisseau.");
+    for (int id = 1; id < kWeaponIdCount; ++id) {
+        entry(kWeapNames[id], fireAction(id));
+    }
+    for (const ControlEntry& control : kMissionControls) {
+        entry(control.label, control.action);
+    }
+    y += kSectionGap;
+    addLine(kLeftColumn, y, "Partout", true);
+    for (const ControlEntry& control : kEverywhereControls) {
+        entry(control.label, control.action);
+    }
+    addLine(kLeftColumn, y, "  Plein ecran aussi : Alt+Return");
+}
+
+void HelpOverlay::addRules(const std::string& savesFolder) {
+    int y = kFirstRowY;
+    for (const RuleSection& section : kRules) {
+        addLine(kRightColumn, y, section.heading, true);
+        for (const char* line : section.lines) {
+            addLine(kRightColumn, y, std::string("  ") + line);
+        }
+        y += kSectionGap;
+    }
+    addLine(kRightColumn, y, "Sauvegardes", true);
+    addLine(kRightColumn, y, "  Un fichier par pilote, enregistre apres chaque mission :");
+    addLine(kRightColumn, y, fitColumn("  " + savesFolder + "/<pilote>.txt"));
+    addLine(kRightColumn, y, "  La liste des pilotes : index.txt, dans le meme dossier.");
+    addLine(kRightColumn, y,
+            "  " + keyName(PilotCreation::kOpenKey) + " dans le hangar cree un nouveau pilote.");
+}
+
+void HelpOverlay::addLine(Sint16 x, int& y, const std::string& text, bool heading) {
+    m_lines.push_back(Line{x, static_cast<Sint16>(y), text, heading});
+    y += kRowStep;
+}
+
+std::string HelpOverlay::currentSavesFolder() {
+    std::vector<char> buffer(4096);
+    if (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        return "Saves";
+    }
+    return std::string(buffer.data()) + "/Saves";
+}
+
+std::string HelpOverlay::bindingName(const Binding& binding) {
+    switch (binding.device) {
+    case Device::Key:
+        return keyName(binding.code);
+    case Device::MouseButton:
+        return mouseButtonName(binding.code);
+    case Device::PadButton:
+        return "manette bouton " + std::to_string(binding.code);
+    case Device::PadAxis:
+        return "manette axe " + std::to_string(binding.code) +
+               (binding.direction < 0 ? " -" : " +");
+    }
+    return {};
+}
+
+bool HelpOverlay::update(const Controls& controls) {
+    return !controls.pressed(Action::Help);
+}
+
+void HelpOverlay::draw(SDL_Surface* screen) const {
+    SDL_Rect panel{kPanelX, kPanelY, kPanelW, kPanelH};
+    SDL_FillRect(screen, &panel,
+                 SDL_MapRGB(screen->format, kPanelShade.r, kPanelShade.g, kPanelShade.b));
+    for (const Line& line : m_lines) {
+        const Shade& shade = line.heading ? kHeading : kText;
+        stringRGBA(screen, line.x, line.y, line.text.c_str(), shade.r, shade.g, shade.b, 255);
+    }
+}
