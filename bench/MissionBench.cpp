@@ -1,6 +1,8 @@
 #include "MissionBench.h"
 
 #include "BenchPlatform.h"
+#include "BenchSound.h"
+#include "CpuShare.h"
 #include "Game.h"
 #include "ScenarioDir.h"
 
@@ -58,7 +60,8 @@ bool drewBeam(const std::vector<RecordedDraw>& calls) {
 // calls are being copied), but right after its flip its very characters are
 // drawn alone, the floor. The simulation of a timed frame is its time less
 // the floors of the frames just before and after it, measured within a few
-// milliseconds of it.
+// milliseconds of it. The other threads' share of a core is taken from the
+// end of the warm-up to the last floor.
 class Measurement {
 public:
     Measurement(const MissionPlan& plan, unsigned firstFlip)
@@ -78,10 +81,16 @@ public:
                 m_frames.push_back(millis(flipped - m_resumed));
             }
         }
+        if (k == end + 1) {
+            m_others.stop();
+        }
         BenchPlatform::record(false);
         BenchPlatform::clearRecorded();
         BenchPlatform::record(isMeasured(k + 1) && isRecorded(k + 1));
         endMission(k, end);
+        if (k == m_plan.warmUp) {
+            m_others.start();
+        }
         m_resumed = Clock::now();
     }
 
@@ -99,6 +108,7 @@ public:
         r.drawsPerFrame = m_floors.empty() ? 0 : static_cast<double>(m_draws) / m_floors.size();
         r.liveShots = m_floors.empty() ? 0 : static_cast<double>(m_shots) / m_floors.size();
         r.playerLostAt = m_lostAt;
+        r.otherThreads = m_others.share();
         return r;
     }
 
@@ -143,6 +153,7 @@ private:
     std::size_t m_draws = 0;
     long m_shots = 0;
     unsigned m_lostAt = 0;
+    CpuShare m_others;
 };
 
 // The hangar on the scenario's single ship and pilot: Return held launches
@@ -177,9 +188,19 @@ MissionResult runMission(const Scenario& scenario, const MissionPlan& plan) {
     if (!BenchPlatform::markCallsFrom(kShotListDraw)) {
         return result;
     }
+    // Declared first, so that the game never outlives a listener of its own.
+    BenchSound sound;
     Game game;
     if (!game.init()) {
         return result;
+    }
+    // As in the game, the sound opens after the window.
+    if (plan.sound) {
+        if (!sound.open(game)) {
+            result.soundFailed = true;
+            return result;
+        }
+        sound.playHangarMusic();
     }
     const std::string header = launchFromHangar(game);
     if (header.size() < 2 || header.substr(2) != kBenchPlanet) {
@@ -192,6 +213,9 @@ MissionResult runMission(const Scenario& scenario, const MissionPlan& plan) {
     // The pointer is held at the window's centre; its motion from there
     // steers the ship.
     BenchPlatform::mouseMotion(640, static_cast<Uint16>(360 + scenario.playerShift));
+    if (plan.sound) {
+        sound.playMissionMusic(header.substr(2));
+    }
     Measurement measurement(plan, BenchPlatform::frames());
     BenchPlatform::onFlip([&measurement](SDL_Surface* screen) { measurement.afterFlip(screen); });
     game.rush(header.substr(2));

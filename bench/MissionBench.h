@@ -4,7 +4,9 @@
 // Measures the real mission frame of one scenario: the game's own hangar and
 // Game::rush on the scenario's files, Space held so that every ship fires,
 // the frames timed at the flips after a warm-up, and side by side the drawing
-// floor of the same frames (the very characters of a frame drawn alone).
+// floor of the same frames (the very characters of a frame drawn alone). The
+// game's sound plays as in a player's game, unless the plan turns it off, and
+// the share of a core its mixer takes is measured over the same frames.
 
 #include "Scenario.h"
 
@@ -15,6 +17,8 @@ struct MissionPlan {
     unsigned measured = 160;
     // How many times the characters of a recorded frame are drawn alone.
     unsigned floorRepeats = 2;
+    // The game's sound open and hearing the mission.
+    bool sound = true;
 };
 
 struct MissionResult {
@@ -31,6 +35,11 @@ struct MissionResult {
     // longer drawn); 0 if none does.
     unsigned playerLostAt = 0;
     long peakKiB = 0;
+    // Share of a core taken by the threads other than the game's over the
+    // measured frames: the sound's mixer when the sound is on.
+    double otherThreads = 0;
+    // The sound was asked for and did not open whole.
+    bool soundFailed = false;
 };
 
 MissionResult runMission(const Scenario& scenario, const MissionPlan& plan);

@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "BenchSound.h"
 #include "Scenario.h"
 #include "ScenarioDir.h"
 
@@ -42,7 +43,7 @@ std::vector<std::string> childEnvironment(const std::string& stampFile) {
 
 // Milliseconds from the spawn of the program to its first flip; negative
 // when it did not get there.
-double timeToFirstFlip(const char* program, const std::string& stampFile) {
+double timeToFirstFlip(const char* program, const char* option, const std::string& stampFile) {
     std::remove(stampFile.c_str());
     std::vector<std::string> env = childEnvironment(stampFile);
     std::vector<char*> envp;
@@ -51,7 +52,8 @@ double timeToFirstFlip(const char* program, const std::string& stampFile) {
                    [](std::string& e) { return e.data(); });
     envp.push_back(nullptr);
     std::string path = program;
-    char* argv[] = {path.data(), nullptr};
+    std::string given = option != nullptr ? option : "";
+    char* argv[] = {path.data(), option != nullptr ? given.data() : nullptr, nullptr};
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -81,21 +83,25 @@ double median(std::vector<double> values) {
 
 } // namespace
 
-StartupResult measureStartup(unsigned runs) {
+StartupResult measureStartup(unsigned runs, bool sound) {
     StartupResult result;
     // The game opens its hangar on the typical scenario's files.
     ScenarioDir dir("startup");
     findScenario("typical")->writeFiles();
+    if (sound && !BenchSound::linkSounds()) {
+        return result;
+    }
+    const char* const gameOption = sound ? nullptr : "--mute";
     const std::string stampFile = (dir.path() / "first-flip.txt").string();
     std::vector<double> game;
     std::vector<double> bare;
     // One run of each first, to bring both programs and their libraries into
     // the page cache; then the two in turn.
-    timeToFirstFlip(KORVATH_GAME, stampFile);
-    timeToFirstFlip(KORVATH_BARE_WINDOW, stampFile);
+    timeToFirstFlip(KORVATH_GAME, gameOption, stampFile);
+    timeToFirstFlip(KORVATH_BARE_WINDOW, nullptr, stampFile);
     for (unsigned i = 0; i < runs; ++i) {
-        const double g = timeToFirstFlip(KORVATH_GAME, stampFile);
-        const double b = timeToFirstFlip(KORVATH_BARE_WINDOW, stampFile);
+        const double g = timeToFirstFlip(KORVATH_GAME, gameOption, stampFile);
+        const double b = timeToFirstFlip(KORVATH_BARE_WINDOW, nullptr, stampFile);
         if (g < 0 || b < 0) {
             return result;
         }
