@@ -4,6 +4,7 @@
 #include "GameLimits.h"
 #include "HeartLinks.h"
 #include "HitManager.h"
+#include "LaserColours.h"
 #include "MissionClock.h"
 #include "MountCodes.h"
 #include "Saturate.h"
@@ -22,21 +23,6 @@ namespace {
 
 constexpr int weaponCount = kWeaponIdCount;
 
-// Beam colours of the laser cells, by the letter between the braces.
-struct LaserColour {
-    char letter;
-    Uint8 r;
-    Uint8 g;
-    Uint8 b;
-};
-
-constexpr LaserColour laserColours[] = {
-    {'y', 0, 255, 255},
-    {'r', 255, 0, 0},
-    {'g', 0, 255, 0},
-    {'b', 0, 0, 255},
-};
-constexpr LaserColour otherLaserColour = {'\0', 255, 255, 255};
 constexpr Uint8 laserAlpha = 128;
 
 // Characters that face the other way once the player's ship is turned round.
@@ -59,14 +45,6 @@ constexpr Sint16 cellSize = kCellPixels;
 constexpr Uint16 maxShapeSide = kMaxShapeSide;
 
 constexpr SDL_Rect defaultPos = {1100, 300, 42, 42};
-
-const LaserColour& laserColour(char letter) {
-    const LaserColour* end = std::end(laserColours);
-    const LaserColour* found =
-        std::find_if(std::begin(laserColours), end,
-                     [letter](const LaserColour& c) { return c.letter == letter; });
-    return found == end ? otherLaserColour : *found;
-}
 
 char mirrored(char c) {
     for (const std::pair<char, char>& pair : mirrorPairs) {

@@ -1,15 +1,24 @@
 // korvath-check, the modders' data checker: it reads a data folder the way
-// the game does and points at each file and line that would not play as its
-// author meant, with an exit status of 1 when there is an error.
+// the game does and points at each file, line and column that would not play
+// as its author meant, with an exit status of 1 when there is an error (or a
+// warning, with --werror).
 
+#include "CheckTables.h"
 #include "DataCheck.h"
+#include "HangarIndex.h"
 #include "HitManager.h"
+#include "NameHints.h"
 #include "Report.h"
 #include "SaveFile.h"
 #include "Score.h"
+#include "Sound/SoundNames.h"
+#include "SpaceShip.h"
 #include "TestSupport.h"
+#include "TextFile.h"
+#include "Visible.h"
 #include "WaveFile.h"
 #include "WaveManager.h"
+#include "WaveReader.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +26,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +50,11 @@ void copyCleanData() {
     copyTree(checkFixture("base"), "data");
 }
 
+// The findings that are problems: errors and warnings, not notes.
+std::size_t problems(const Report& report) {
+    return report.count(Severity::Error) + report.count(Severity::Warning);
+}
+
 std::string allFindings(const Report& report) {
     std::string text;
     for (const Finding& finding : report.findings()) {
@@ -45,11 +63,15 @@ std::string allFindings(const Report& report) {
     return text.empty() ? " none" : text;
 }
 
-// The finding at that place ("path:line") whose message holds the words.
+// The finding at that place ("path:line", or "path:line:column" when it
+// has a column) whose message holds the words.
 const Finding* findingAt(const Report& report, const std::string& where, const std::string& words) {
     for (const Finding& finding : report.findings()) {
-        const std::string place = finding.path + ":" + std::to_string(finding.line);
-        if (place == where && finding.message.find(words) != std::string::npos) {
+        std::string place = finding.path + ":" + std::to_string(finding.line);
+        if (finding.column != 0) {
+            place += ":" + std::to_string(finding.column);
+        }
+        if (place == where && Report::format(finding).find(words) != std::string::npos) {
             return &finding;
         }
     }
@@ -63,9 +85,9 @@ struct BrokenData {
     const char* overlay; // under tests/data/check/cases, or ""
     const char* removed; // a path of the clean data, or ""
     Severity severity;
-    const char* where; // "path:line" of the finding, under data/
-    const char* says;  // words of its message
-    std::size_t findings;
+    const char* where;    // "path:line" or "path:line:column" of the finding, under data/
+    const char* says;     // words of its message, or all of it
+    std::size_t findings; // errors and warnings
     int status;
 };
 
@@ -91,14 +113,14 @@ const BrokenData kBrokenData[] = {
      "before the first level header", 1, 0},
     {"HeaderWithoutPlanet", "header_without_planet", "", E, "Levels/index.txt:21",
      "names no planet", 1, 1},
-    {"HeaderSeparatorIsDropped", "header_separator", "", W, "Levels/index.txt:1",
+    {"HeaderSeparatorIsDropped", "header_separator", "", W, "Levels/index.txt:1:2",
      "the planet is 'Tutoriel'", 1, 0},
-    {"DescriptionInUtf8", "description_utf8", "", W, "Levels/index.txt:2",
-     "column 6: non-ASCII byte 0xC3", 1, 0},
+    {"DescriptionInUtf8", "description_utf8", "", W, "Levels/index.txt:2:6", "non-ASCII byte 0xC3",
+     1, 0},
     {"PlanetWithoutLoot", "planet_without_loot", "", W, "Levels/index.txt:21",
      "planet 'Nebula' has no loot", 1, 0},
     {"LootPlanetNotInTheIndex", "loot_planet_not_indexed", "", W, "Levels/index.txt:0",
-     "loot planet 'Genii' is not in the level index: its loot (a CPU capacity of 300)", 1, 0},
+     "loot planet 'Genii' is not in the level index: its loot (a CPU capacity of 300)", 2, 0},
     // Planet folders and wave files.
     {"PlanetFolderMissing", "", "Levels/Genii", E, "Levels/index.txt:19",
      "its folder data/Levels/Genii is missing", 1, 1},
@@ -112,15 +134,15 @@ const BrokenData kBrokenData[] = {
      "wave 3 is never played: the waves end at wave 1, before w_2.txt", 1, 0},
     {"TenthWaveMisnamed", "wave_ten_misnamed", "", W, "Levels/Faiz/w_10.txt:0",
      "not a wave file name the game reads", 1, 0},
-    {"EnemyShapeMissing", "enemy_shape_missing", "", E, "Levels/Faiz/w_1.txt:2",
+    {"EnemyShapeMissing", "enemy_shape_missing", "", E, "Levels/Faiz/w_1.txt:2:1",
      "enemy ship 'Spectre': its shape file data/Levels/Faiz/Spectre.txt is missing", 1, 1},
-    {"RecordCutShort", "record_cut_short", "", E, "Levels/Faiz/w_1.txt:2",
+    {"RecordCutShort", "record_cut_short", "", E, "Levels/Faiz/w_1.txt:2:1",
      "record cut short: ship 'Drone' has no delay", 1, 1},
-    {"RecordWithAWord", "record_unreadable", "", E, "Levels/Faiz/w_1.txt:2",
+    {"RecordWithAWord", "record_unreadable", "", E, "Levels/Faiz/w_1.txt:2:7",
      "the position of ship 'Drone' is 'fifty'", 1, 1},
-    {"RecordBeyond16Bits", "record_out_of_range", "", E, "Levels/Faiz/w_1.txt:1",
+    {"RecordBeyond16Bits", "record_out_of_range", "", E, "Levels/Faiz/w_1.txt:1:10",
      "the delay of ship 'Drone' is '40000'", 1, 1},
-    {"EnemyBelowTheWindow", "enemy_outside_window", "", W, "Levels/Faiz/w_1.txt:2",
+    {"EnemyBelowTheWindow", "enemy_outside_window", "", W, "Levels/Faiz/w_1.txt:2:7",
      "top edge at y 720, wholly outside the window", 1, 0},
     {"EnemyTooNarrow", "enemy_too_narrow", "", W, "Levels/Faiz/Drone.txt:0",
      "2 columns wide: fast shots can pass through", 1, 0},
@@ -129,8 +151,12 @@ const BrokenData kBrokenData[] = {
     // The player's ships.
     {"ShipIndexEmptyLine", "ship_index_empty_name", "", E, "Ships/index.txt:2",
      "empty line: a ship with no name", 1, 1},
-    {"ShipIndexWithDosLineEnds", "ship_index_crlf", "", W, "Ships/index.txt:1",
-     "column 8: carriage return", 2, 1},
+    {"ShipIndexWithDosLineEnds", "ship_index_crlf", "", E, "Ships/index.txt:1",
+     "saved with Windows line endings: 1 line ends with a carriage return \\r: the game keeps "
+     "each as the last character of its line, so the ship names end with it and name no shape "
+     "file: the hangar shows those ships empty, dead from the start (the rest of this check "
+     "reads the file as its author meant it)",
+     1, 1},
     {"ShipShapeMissing", "ship_shape_missing", "", E, "Ships/index.txt:2",
      "ship 'Fantome': its shape file data/Ships/Fantome.txt is missing", 1, 1},
     {"ShipWithoutHeartOnABlankCorner", "ship_no_heart_blank", "", E, "Ships/Moineau.txt:1",
@@ -140,11 +166,13 @@ const BrokenData kBrokenData[] = {
     {"ShipShapeEmpty", "ship_empty_shape", "", E, "Ships/Moineau.txt:0", "the shape file is empty",
      1, 1},
     {"ShipWithDosLineEnds", "ship_crlf", "", W, "Ships/Moineau.txt:1",
-     "column 5 (and on 2 more lines): carriage return: it becomes an armoured cell", 1, 0},
-    {"ShipWithATab", "ship_tab", "", W, "Ships/Moineau.txt:2",
-     "column 6: tab: it becomes one armoured cell", 1, 0},
-    {"ShipInUtf8", "ship_utf8", "", W, "Ships/Moineau.txt:3", "column 3: non-ASCII byte 0xC3", 1,
-     0},
+     "saved with Windows line endings: 3 lines end with a carriage return \\r: the game makes "
+     "each an armoured cell at the end of its line, which the ship's author never drew (save "
+     "the file with Unix line endings)",
+     1, 0},
+    {"ShipWithATab", "ship_tab", "", W, "Ships/Moineau.txt:2:6",
+     "tab: it becomes one armoured cell", 1, 0},
+    {"ShipInUtf8", "ship_utf8", "", W, "Ships/Moineau.txt:3:3", "non-ASCII byte 0xC3", 1, 0},
     {"ShipWithAMissileLauncher", "ship_missile", "", W, "Ships/Moineau.txt:2",
      "mounts Missile Launcher, which no planet's loot unlocks", 1, 0},
     {"ShipWithASniperRifle", "ship_sniper", "", W, "Ships/Moineau.txt:2",
@@ -162,6 +190,180 @@ const BrokenData kBrokenData[] = {
     {"SaveBeyond32Bits", "save_too_big", "", E, "Saves/Pilote.txt:1", "'4294967296'", 1, 1},
     {"SaveWithATwelfthValue", "save_extra_values", "", W, "Saves/Pilote.txt:12",
      "after the eleventh are never read", 1, 0},
+    // Files saved with Windows line endings or a byte-order mark: one finding
+    // for the file, saying what the game makes of it.
+    {"WaveWithAByteOrderMark", "wave_bom", "", E, "Levels/Faiz/w_1.txt:1:1",
+     "a UTF-8 byte-order mark U+FEFF starts the file, and the game reads it "
+     "as part of the first word: the first ship's name, 'U+FEFFDrone', which "
+     "names no shape file: that ship is empty and dead from the start (save "
+     "the file without the mark; the rest of this check reads it so)",
+     1, 1},
+    {"LevelIndexWithWindowsLineEnds", "level_index_crlf", "", E, "Levels/index.txt:1",
+     "saved with Windows line endings: 20 lines end with a carriage return "
+     "\\r: the game keeps each as the last character of its line, so 10 "
+     "planet names end with it and name no folder: those missions are won at "
+     "once, with no wave (the rest of this check reads the file as its author "
+     "meant it)",
+     1, 1},
+    {"LevelIndexWithAByteOrderMark", "level_index_bom", "", E, "Levels/index.txt:1:1",
+     "a UTF-8 byte-order mark U+FEFF starts the file: line 1 then starts with "
+     "its bytes, not with '>', and is no level header: the hangar never "
+     "offers planet 'Tutoriel' (the rest of this check reads the file as its "
+     "author meant it)",
+     1, 1},
+    {"PilotIndexWithWindowsLineEnds", "pilot_index_crlf", "", E, "Saves/index.txt:1",
+     "saved with Windows line endings: 1 line ends with a carriage return "
+     "\\r: the game keeps each as the last character of its line, so the "
+     "pilot names end with it and name no save file: the hangar shows those "
+     "pilots with the values of the pilot shown before, and their next "
+     "mission saves to another file (the rest of this check reads the file as "
+     "its author meant it)",
+     1, 1},
+    {"SaveWithAByteOrderMark", "save_bom", "", E, "Saves/Pilote.txt:1:1",
+     "a UTF-8 byte-order mark U+FEFF starts the file, and the game reads it "
+     "as part of the first value: it cannot read the CPU capacity, reads no "
+     "further and keeps the previous pilot's values",
+     1, 1},
+    {"RecordWithAWordTooMany", "record_word_too_many", "", W, "Levels/Faiz/w_1.txt:1:13",
+     "the line holds 4 words where a record has 3 (ship name, position, "
+     "delay): the game reads words, not lines, and takes 'Drone' 30 60, then "
+     "'extra' as the name of a ship whose position is 'Drone' from line 2",
+     3, 1},
+    {"RecordShiftedByAWordTooMany", "record_word_too_many", "", E, "Levels/Faiz/w_1.txt:2:1",
+     "reading word by word, the game takes 'Drone' as the position of ship "
+     "'extra' from line 1, and it is not a number from -32768 to 32767: the "
+     "game takes 0 and reads no further in this file (the rest of line 2 is "
+     "never read)",
+     3, 1},
+    {"RecordWithALetterInItsPosition", "record_bad_position", "", E, "Levels/Faiz/w_1.txt:1:7",
+     "the position of ship 'Drone' is '5O', not a number from -32768 to "
+     "32767: the game reads '5' as the position and takes the rest, 'O', as "
+     "the delay, which is no number either; it takes 0 for it and reads no "
+     "further in this file (the rest of line 1 is never read)",
+     1, 1},
+    {"RecordWithAWordTooFew", "record_short_line", "", W, "Levels/Faiz/w_1.txt:1:1",
+     "the line holds 2 words where a record has 3 (ship name, position, "
+     "delay): the game reads words, not lines, and takes 'Drone' 30 as the "
+     "name and position of a ship whose delay is '60' from line 2",
+     2, 0},
+    {"RecordsGluedTogether", "record_split_word", "", W, "Levels/Faiz/w_1.txt:1:17",
+     "the line holds 5 words where a record has 3 (ship name, position, "
+     "delay): the game reads words, not lines, and takes 'Drone' 50 0 (from "
+     "'0Drone'), then 'Drone' 20 0 (from '0Drone')",
+     1, 0},
+    {"RecordSpreadOverLines", "records_spread", "", W, "Levels/Faiz/w_1.txt:3:12",
+     "the line holds 4 words where a record has 3 (ship name, position, "
+     "delay): the game reads words, not lines, and takes '0' as the delay of "
+     "ship 'Drone' from line 1, then 'Drone' 20 0",
+     3, 0},
+    {"ShipWithASecondHeart", "ship_second_heart", "", W, "Ships/Moineau.txt:1:3",
+     "2 heart cells 'm': the game takes the last one, at line 2 column 4, as "
+     "the heart, and the others are plain armour",
+     1, 0},
+    {"ShipWithABracketBeforeNoMountCode", "ship_bad_mount", "", W, "Ships/Moineau.txt:3:1",
+     "'[' before 'x', which is no mount code (-|<O>{~=): the game mounts no "
+     "weapon there, and the cells are plain armour",
+     1, 0},
+    {"ShipWithAnUnknownLaserColour", "ship_unknown_laser", "", W, "Ships/Moineau.txt:2:5",
+     "laser '{q}': the letter names no laser colour (y, r, g, b), so the game "
+     "draws a white beam, half transparent: a grey one",
+     1, 0},
+    {"EnemyWithANegativeDelay", "enemy_negative_delay", "", W, "Levels/Faiz/w_1.txt:1:10",
+     "enemy ship 'Drone' has a negative delay, -16: it appears with 16 of its "
+     "40 pixels of width already inside the window, instead of flying in from "
+     "beyond the left edge",
+     1, 0},
+    {"EnemyMostlyBelowTheWindow", "enemy_mostly_outside", "", W, "Levels/Faiz/w_1.txt:1:7",
+     "enemy ship 'Drone' at position 99 has its top edge at y 712: only 8 of "
+     "its 24 pixels of height are inside the window, so it flies mostly "
+     "off-screen",
+     1, 0},
+    {"EnemyDelayBeyond16Bits", "enemy_delay_wraps", "", E, "Levels/Faiz/w_1.txt:1:10",
+     "enemy ship 'Drone', 40 pixels wide, with a delay of 32767: its left edge would start "
+     "at x -32807, beyond 16 bits, and wraps round to x 32729, past the right edge: it "
+     "escapes at once, and the mission is lost",
+     1, 1},
+    {"ShipListedTwice", "ship_index_duplicate", "", W, "Ships/index.txt:2",
+     "ship 'Moineau' is listed twice (first on line 1): the hangar offers it "
+     "twice",
+     1, 0},
+    {"PilotListedTwice", "pilot_index_duplicate", "", W, "Saves/index.txt:2",
+     "pilot 'Pilote' is listed twice (first on line 1): the hangar offers it "
+     "twice",
+     1, 0},
+    {"PlanetListedTwice", "level_index_duplicate", "", W, "Levels/index.txt:21",
+     "planet 'Faiz' is listed twice (first on line 5): the hangar offers it "
+     "twice",
+     1, 0},
+    {"PlanetFolderNoIndexNames", "planet_folder_unused", "", W, "Levels/Nebula:0",
+     "no level header of data/Levels/index.txt names planet 'Nebula': the "
+     "hangar never offers it",
+     1, 0},
+    {"EnemyShapeNoWaveNames", "enemy_shape_unused", "", W, "Levels/Faiz/Spare.txt:0",
+     "no wave of planet 'Faiz' names ship 'Spare': the game never reads this "
+     "file",
+     1, 0},
+    {"ShipFileNoIndexNames", "ship_unlisted", "", W, "Ships/Extra.txt:0",
+     "no line of data/Ships/index.txt names ship 'Extra': the hangar never "
+     "offers it",
+     1, 0},
+    {"EnemyShapePutInShips", "enemy_shape_in_ships", "", E, "Levels/Faiz/w_1.txt:1:1",
+     "enemy ship 'Frelon': its shape file data/Levels/Faiz/Frelon.txt is "
+     "missing, so the ship is empty and dead from the start (there is "
+     "data/Ships/Frelon.txt, but an enemy's shape is read from its planet's "
+     "folder only)",
+     3, 1},
+    {"EnemyShapeInShipsIsUnlisted", "enemy_shape_in_ships", "", W, "Ships/Frelon.txt:0",
+     "no line of data/Ships/index.txt names ship 'Frelon': the hangar never "
+     "offers it; data/Levels/Faiz/w_1.txt:1 names it as an enemy, but an "
+     "enemy's shape is read from its planet's folder, Levels/Faiz/",
+     3, 1},
+    {"PlayerShipOnlyInALevelFolder", "player_ship_in_level", "", E, "Ships/index.txt:2",
+     "ship 'Faucon': its shape file data/Ships/Faucon.txt is missing, so the "
+     "hangar shows an empty ship, dead from the start (there is "
+     "data/Levels/Faiz/Faucon.txt, but the player's ships are read from "
+     "Ships/ only)",
+     1, 1},
+    {"EnemyNameMisspelt", "enemy_misspelt", "", E, "Levels/Faiz/w_1.txt:1:1",
+     "enemy ship 'Dronne': its shape file data/Levels/Faiz/Dronne.txt is "
+     "missing, so the ship is empty and dead from the start (did you mean "
+     "'Drone'?)",
+     1, 1},
+    {"ShipNameMisspelt", "ship_misspelt", "", E, "Ships/index.txt:2",
+     "ship 'Mouete': its shape file data/Ships/Mouete.txt is missing, so the "
+     "hangar shows an empty ship, dead from the start (did you mean "
+     "'Mouette'?)",
+     1, 1},
+    {"PlanetNameInTheWrongCase", "planet_misspelt", "", E, "Levels/index.txt:5",
+     "planet 'faiz': its folder data/Levels/faiz is missing, so its mission "
+     "is won at once, with no wave (did you mean 'Faiz'?)",
+     3, 1},
+    {"DescriptionWiderThanThePanel", "description_too_long", "", W, "Levels/index.txt:6:81",
+     "the line is 91 characters long, and the level panel shows 80 (from x "
+     "640 to the right edge of the window): the hangar cuts off the last 11, "
+     "'s and wait.'",
+     1, 0},
+    {"SoundWithAnUnknownName", "sound_unknown_name", "", W, "Sounds/gunn.wav:0",
+     "'gunn' is no sound of the game: it never plays this file (did you mean "
+     "'gun'?)",
+     1, 0},
+    {"SoundTheGameCannotRead", "sound_unreadable", "", W, "Sounds/gun.wav:0",
+     "the game cannot read this sound (it is not a RIFF WAVE file): that "
+     "sound stays silent (the Gun fires)",
+     2, 0},
+    {"SoundMissingFromASoundFolder", "sound_unreadable", "", W, "Sounds:0",
+     "27 of the game's 28 sounds have no .wav or .ogg file, and stay silent: "
+     "cutter, disper, protoseeker, missile, brexit, hecto, sniper, "
+     "armour_hit, shield_hit, break_up, explosion_small, explosion_medium, "
+     "explosion_large, player_hit, player_lost, enemy_escaped, wave_start, "
+     "mission_complete, list_move, ship_refused, launch, music_hangar, "
+     "music_act1, music_act2, music_act3, sting_win, sting_loss",
+     2, 0},
+    {"SoundWithAnotherEnding", "sound_wrong_ending", "", W, "Sounds/gun.mp3:0",
+     "the game reads only sound files ending in .wav or .ogg: it never plays "
+     "this one",
+     1, 0},
+
 };
 
 class BrokenDataCheck : public ::testing::TestWithParam<BrokenData> {};
@@ -183,17 +385,23 @@ TEST_P(BrokenDataCheck, PointsAtTheFileAndLine) {
     ASSERT_NE(finding, nullptr) << "no finding at " << c.where << " saying \"" << c.says
                                 << "\"; found:" << allFindings(report);
     EXPECT_EQ(finding->severity, c.severity) << Report::format(*finding);
-    EXPECT_EQ(report.findings().size(), c.findings) << allFindings(report);
+    EXPECT_EQ(problems(report), c.findings) << allFindings(report);
     EXPECT_EQ(report.exitStatus(), c.status) << allFindings(report);
+    // With --werror every one of them fails.
+    EXPECT_EQ(report.exitStatus(true), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenDataCheck, ::testing::ValuesIn(kBrokenData),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DataCheck, TheCleanFixtureHasNoFinding) {
+TEST(DataCheck, TheCleanFixtureHasNoFindingButTheNoteOfItsSilence) {
     const Report report = DataCheck(checkFixture("base")).run();
-    EXPECT_TRUE(report.findings().empty()) << allFindings(report);
-    EXPECT_EQ(report.exitStatus(), 0);
+    ASSERT_EQ(report.findings().size(), 1u) << allFindings(report);
+    EXPECT_EQ(Report::format(report.findings()[0]),
+              checkFixture("base") +
+                  "/Sounds:0: note: there is no sound folder: the game plays without its sounds, "
+                  "and says so with one line on standard error");
+    EXPECT_EQ(report.exitStatus(true), 0);
 }
 
 // Data that looks odd but plays as meant.
@@ -203,8 +411,8 @@ struct SoundData {
 };
 
 const SoundData kSoundData[] = {
-    // Records spread over lines in any way read as one record per line.
-    {"RecordsSpreadOverLines", "records_spread"},
+    // A wave file's carriage returns are whitespace to the game's stream.
+    {"WaveWithWindowsLineEnds", "wave_crlf"},
     // Eleven values on one line load as the eleven-line form does.
     {"SaveOnOneLine", "save_one_line"},
     // 21 shield cells give 63000 points, which 16 bits still hold.
@@ -218,8 +426,8 @@ TEST_P(SoundDataCheck, HasNoFinding) {
     copyCleanData();
     copyTree(checkFixture(std::string("cases/") + GetParam().overlay), "data");
     const Report report = DataCheck("data").run();
-    EXPECT_TRUE(report.findings().empty()) << allFindings(report);
-    EXPECT_EQ(report.exitStatus(), 0);
+    EXPECT_EQ(problems(report), 0u) << allFindings(report);
+    EXPECT_EQ(report.exitStatus(true), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SoundDataCheck, ::testing::ValuesIn(kSoundData),
@@ -264,7 +472,7 @@ TEST_P(ShapeSizeCheck, MeasuresTheEnemyShipAgainstTheWindowAndTheShipModel) {
     writeShape("data/Levels/Faiz/Drone.txt", filledShape(c.columns, c.rows));
     const Report report = DataCheck("data").run();
     if (*c.where == '\0') {
-        EXPECT_TRUE(report.findings().empty()) << allFindings(report);
+        EXPECT_EQ(problems(report), 0u) << allFindings(report);
     } else {
         EXPECT_NE(findingAt(report, std::string("data/") + c.where, c.says), nullptr)
             << allFindings(report);
@@ -292,7 +500,7 @@ TEST(DataCheck, AShipNoPilotCanEverAffordIsAWarning) {
     // A pilot whose save gives that much can fly it.
     writeFile("data/Saves/Pilote.txt", "320\n0\n0\n1\n0\n0\n0\n0\n0\n0\n0\n");
     const Report affordable = DataCheck("data").run();
-    EXPECT_TRUE(affordable.findings().empty()) << allFindings(affordable);
+    EXPECT_EQ(problems(affordable), 0u) << allFindings(affordable);
 }
 
 TEST(DataCheck, SumsUpShipsPlanetsAndPilots) {
@@ -325,7 +533,7 @@ TEST(DataCheck, SumsUpShipsPlanetsAndPilots) {
             << "missing \"" << line << "\" in:" << shown;
     }
     EXPECT_EQ(summary.front(), "Ships (data/Ships/index.txt):");
-    EXPECT_TRUE(report.findings().empty()) << allFindings(report);
+    EXPECT_EQ(problems(report), 0u) << allFindings(report);
 }
 
 // The game flies the first 1000 ships of a wave and leaves the rest unread;
@@ -341,12 +549,12 @@ TEST(DataCheck, AWaveLongerThanTheGameReadsIsAnErrorAtItsFirstUnreadRecord) {
 
     const Report report = DataCheck("data").run();
     const Finding* finding =
-        findingAt(report, "data/Levels/Faiz/w_1.txt:1001",
+        findingAt(report, "data/Levels/Faiz/w_1.txt:1001:1",
                   "the game reads only the first 1000 ships of a wave; 200 records are left "
                   "unread");
     ASSERT_NE(finding, nullptr) << allFindings(report);
     EXPECT_EQ(finding->severity, Severity::Error);
-    EXPECT_EQ(report.findings().size(), 1u) << allFindings(report);
+    EXPECT_EQ(problems(report), 1u) << allFindings(report);
     EXPECT_EQ(report.exitStatus(), 1);
     const std::vector<std::string>& summary = report.summaryLines();
     EXPECT_NE(std::find(summary.begin(), summary.end(), "    wave 1 (w_1.txt): Drone x1000"),
@@ -370,20 +578,102 @@ TEST(DataCheck, AWaveLongerThanTheGameReadsIsAnErrorAtItsFirstUnreadRecord) {
 
 TEST(DataCheck, TheShippedDataChecksClean) {
     const Report report = DataCheck(shippedDataDir()).run();
-    EXPECT_TRUE(report.findings().empty()) << allFindings(report);
+    EXPECT_EQ(problems(report), 0u) << allFindings(report);
     EXPECT_EQ(report.exitStatus(), 0) << allFindings(report);
 }
 
-TEST(ReportFormat, OneLinePerFindingWithFileLineAndKind) {
+Report reportOfEachKind() {
     Report report;
     report.error("Levels/Faiz/w_1.txt", 3, "record cut short");
-    report.warning("Ships/Moineau.txt", 0, "tab");
+    report.add(Severity::Warning, "Ships/Moineau.txt", 2, 6, "tab");
+    report.note("Sounds", 0, "no sound folder");
+    report.summary("Ships (Ships/index.txt):");
+    return report;
+}
+
+TEST(ReportFormat, OneLinePerFindingWithFileLineColumnAndKindThenTheSummaryAndCounts) {
     std::ostringstream out;
-    report.print(out, false);
+    reportOfEachKind().print(out, ReportStyle{});
     EXPECT_EQ(out.str(), "Levels/Faiz/w_1.txt:3: error: record cut short\n"
-                         "Ships/Moineau.txt:0: warning: tab\n"
-                         "1 error, 1 warning\n");
-    EXPECT_EQ(report.exitStatus(), 1);
+                         "Ships/Moineau.txt:2:6: warning: tab\n"
+                         "Sounds:0: note: no sound folder\n"
+                         "\n"
+                         "Ships (Ships/index.txt):\n"
+                         "\n"
+                         "1 error, 1 warning, 1 note\n");
+}
+
+TEST(ReportFormat, QuietPrintsTheFindingsOnly) {
+    ReportStyle quiet;
+    quiet.quiet = true;
+    std::ostringstream out;
+    reportOfEachKind().print(out, quiet);
+    EXPECT_EQ(out.str(), "Levels/Faiz/w_1.txt:3: error: record cut short\n"
+                         "Ships/Moineau.txt:2:6: warning: tab\n"
+                         "Sounds:0: note: no sound folder\n");
+}
+
+// Errors fail; warnings fail only when asked; notes never do.
+TEST(ReportFormat, TheExitStatusFollowsTheWorstFinding) {
+    struct Case {
+        Severity severity;
+        int status;
+        int withWerror;
+    };
+    const Case cases[] = {
+        {Severity::Note, 0, 0}, {Severity::Warning, 0, 1}, {Severity::Error, 1, 1}};
+    for (const Case& c : cases) {
+        Report report;
+        report.add(c.severity, "f", 1, 0, "m");
+        EXPECT_EQ(report.exitStatus(), c.status);
+        EXPECT_EQ(report.exitStatus(true), c.withWerror);
+    }
+    EXPECT_EQ(Report().exitStatus(true), 0);
+}
+
+// Names and words from the data files are printed with their invisible
+// characters written out, so that no byte of them acts on the terminal.
+TEST(ReportFormat, ShowsInvisibleCharactersEscaped) {
+    Report report;
+    report.error("Ships/index.txt", 1, "ship 'Moineau\r' and \x01, \x7f, \tand\n");
+    report.error("Levels/Faiz/w_1.txt", 1, "'\xEF\xBB\xBFLame', '\xE2\x80\x8B', '\xC2\xA0'");
+    report.error("Ships/index.txt", 2, "'Gu\xC3\xAApe' and a lone \xC3 and \xFF");
+    const std::vector<std::string> expected = {
+        "Ships/index.txt:1: error: ship 'Moineau\\r' and \\x01, \\x7F, \\tand\\n",
+        "Levels/Faiz/w_1.txt:1: error: 'U+FEFFLame', 'U+200B', 'U+00A0'",
+        "Ships/index.txt:2: error: 'Gu\xC3\xAApe' and a lone \\xC3 and \\xFF",
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(Report::format(report.findings()[i]), expected[i]);
+    }
+}
+
+struct NameHint {
+    const char* missing;
+    const char* hint; // "" for none
+};
+
+const NameHint kNameHints[] = {
+    {"Requim", "Requin"},
+    {"Mouete", "Mouette"},
+    {"moineau", "Moineau"},
+    {"Moinaeu", "Moineau"},
+    {"Requinxy", "Requin"},
+    {"Larve", ""},
+    {"Lrv", ""},
+    {"Ab", "Abc"},
+    {"Xyzzy", ""},
+};
+
+TEST(NameHints, OffersTheClosestNameWithinOneOrTwoEditsOrInAnotherCase) {
+    const std::vector<std::string> names = {"Requin", "Mouette", "Moineau", "Abc", "Drone"};
+    for (const NameHint& c : kNameHints) {
+        EXPECT_EQ(closestName(c.missing, names), c.hint) << c.missing;
+    }
+    EXPECT_EQ(didYouMean("Requim", names), " (did you mean 'Requin'?)");
+    EXPECT_EQ(didYouMean("Larve", names), "");
+    EXPECT_EQ(editDistance("Moineau", "Moinaeu"), 1u);
+    EXPECT_EQ(editDistance("", "abc"), 3u);
 }
 
 class WaveReading : public ::testing::TestWithParam<const char*> {};
@@ -438,10 +728,41 @@ TEST(WaveReading, TellsTheLineOfEachRecordAndOfAnUnreadableNumber) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].line, 2u);
     EXPECT_EQ(records[1].line, 4u);
-    ASSERT_EQ(report.findings().size(), 1u);
+    const std::vector<std::string> expected = {
+        "w_1.txt:4:1: warning: the line holds 1 word where a record has 3 (ship name, position, "
+        "delay): the game reads words, not lines, and takes 'Frelon' as the name of a ship whose "
+        "position is '20' from line 5 and whose delay is 'abc' from line 6",
+        "w_1.txt:5:1: warning: the line holds 1 word where a record has 3 (ship name, position, "
+        "delay): the game reads words, not lines, and takes '20' as the position of ship "
+        "'Frelon' from line 4",
+        "w_1.txt:6:1: error: reading word by word, the game takes 'abc' as the delay of ship "
+        "'Frelon' from line 4, and it is not a number from -32768 to 32767: the game takes 0 and "
+        "reads no further in this file (the rest of the file, to line 7, is never read)",
+    };
+    std::vector<std::string> found;
+    for (const Finding& finding : report.findings()) {
+        found.push_back(Report::format(finding));
+    }
+    EXPECT_EQ(found, expected);
+}
+
+// A wave file of many lines that are not one record each is told line by
+// line up to ten, then in one finding.
+TEST(WaveReading, TellsTenOddLinesThenCountsTheRest) {
+    std::string text;
+    for (int i = 0; i < 15; ++i) {
+        text += "Drone 50 0 Drone 20 0\n";
+    }
+    Report report;
+    EXPECT_EQ(WaveFile::parse(text, "w_1.txt", report).size(), 30u);
+    ASSERT_EQ(report.findings().size(), 11u) << allFindings(report);
     EXPECT_EQ(Report::format(report.findings()[0]),
-              "w_1.txt:6: error: the delay of ship 'Frelon' is 'abc', not a number from -32768 "
-              "to 32767: the game takes 0 and reads no further in this file");
+              "w_1.txt:1:12: warning: the line holds 6 words where a record has 3 (ship name, "
+              "position, delay): the game reads words, not lines, and takes 'Drone' 50 0, then "
+              "'Drone' 20 0");
+    EXPECT_EQ(Report::format(report.findings()[10]),
+              "w_1.txt:11: warning: 5 more lines from here on hold other than one record of "
+              "three words");
 }
 
 // A save file's values as far as the game reads them: the checker's count of
@@ -515,10 +836,13 @@ TEST(CheckProgram, CleanDataEndsWithStatusZeroAndTheSummary) {
     copyCleanData();
     const CheckRun run = runChecker("data");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(run.output.rfind("Ships (data/Ships/index.txt):\n", 0), 0u) << run.output;
+    EXPECT_EQ(run.output.rfind("data/Sounds:0: note: there is no sound folder", 0), 0u)
+        << run.output;
+    EXPECT_NE(run.output.find("\n\nShips (data/Ships/index.txt):\n"), std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("\n  Moineau: 5 x 3 cells, CPU need 31"), std::string::npos)
         << run.output;
-    EXPECT_EQ(lastLine(run.output), "0 errors, 0 warnings");
+    EXPECT_EQ(lastLine(run.output), "0 errors, 0 warnings, 1 note");
 }
 
 TEST(CheckProgram, AnErrorEndsWithStatusOne) {
@@ -527,9 +851,28 @@ TEST(CheckProgram, AnErrorEndsWithStatusOne) {
     writeFile("data/Levels/Faiz/w_1.txt", "Drone 50\n");
     const CheckRun run = runChecker("--quiet data");
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_EQ(run.output, "data/Levels/Faiz/w_1.txt:1: error: record cut short: ship 'Drone' "
+    EXPECT_EQ(run.output, "data/Levels/Faiz/w_1.txt:1:1: error: record cut short: ship 'Drone' "
                           "has no delay (the game takes 0)\n"
-                          "1 error, 0 warnings\n");
+                          "data/Sounds:0: note: there is no sound folder: the game plays without "
+                          "its sounds, and says so with one line on standard error\n");
+}
+
+TEST(CheckProgram, WarningsFailWithWerror) {
+    ScratchDir dir;
+    copyCleanData();
+    writeFile("data/Levels/Faiz/w_1.txt", "Drone 50 -8\n");
+    EXPECT_EQ(runChecker("-q data").status, 0);
+    const CheckRun run = runChecker("--werror -q data");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output.rfind("data/Levels/Faiz/w_1.txt:1:10: warning: enemy ship 'Drone' has a "
+                               "negative delay, -8",
+                               0),
+              0u)
+        << run.output;
+    // A note alone never fails.
+    fs::remove("data/Levels/Faiz/w_1.txt");
+    writeFile("data/Levels/Faiz/w_1.txt", "Drone 50 0\n");
+    EXPECT_EQ(runChecker("--werror -q data").status, 0);
 }
 
 TEST(CheckProgram, ChecksTheWorkingDirectoryByDefault) {
@@ -550,7 +893,205 @@ TEST(CheckProgram, AWrongCommandLineEndsWithStatusTwo) {
     EXPECT_EQ(runChecker("one two").status, 2);
     const CheckRun help = runChecker("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.output.rfind("Usage: korvath-check [--quiet] [FOLDER]\n", 0), 0u);
+    EXPECT_EQ(help.output.rfind("Usage: korvath-check [--quiet] [--werror] [FOLDER]\n", 0), 0u);
+}
+
+TEST(CheckProgram, AFolderThatCannotBeReadEndsWithStatusTwo) {
+    ScratchDir dir;
+    writeFile("plain.txt", "not a folder\n");
+    const CheckRun missing = runChecker("no-such-folder");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.output,
+              "korvath-check: cannot read the data folder no-such-folder: no such folder\n");
+    EXPECT_EQ(runChecker("plain.txt").status, 2);
+}
+
+// A folder of the game's sounds, each a WAV file of a few silent frames.
+std::string silentWav() {
+    const auto le = [](std::uint32_t v, int bytes) {
+        std::string out;
+        for (int k = 0; k < bytes; ++k) {
+            out += static_cast<char>((v >> (8 * k)) & 0xFFu);
+        }
+        return out;
+    };
+    const std::string data(16, '\0');
+    const std::string format =
+        le(1, 2) + le(2, 2) + le(22050, 4) + le(22050 * 4, 4) + le(4, 2) + le(16, 2);
+    const std::string body = "WAVEfmt " + le(16, 4) + format + "data" +
+                             le(static_cast<std::uint32_t>(data.size()), 4) + data;
+    return "RIFF" + le(static_cast<std::uint32_t>(body.size()), 4) + body;
+}
+
+TEST(SoundCheck, AFullSoundFolderIsCleanAndEachMissingSoundIsNamed) {
+    ScratchDir dir;
+    copyCleanData();
+    for (const SoundName& sound : kSoundNames) {
+        writeFile(std::string("data/Sounds/") + sound.name + ".wav", silentWav());
+    }
+    const Report full = DataCheck("data").run();
+    EXPECT_TRUE(full.findings().empty()) << allFindings(full);
+
+    fs::remove("data/Sounds/gun.wav");
+    writeFile("data/Sounds/hecto.ogg", "OggS");
+    const Report gaps = DataCheck("data").run();
+    std::vector<std::string> found;
+    for (const Finding& finding : gaps.findings()) {
+        found.push_back(Report::format(finding));
+    }
+    const std::vector<std::string> expected = {
+        "data/Sounds/hecto.ogg:0: warning: never read: the game plays hecto.wav when both are "
+        "there",
+        "data/Sounds:0: warning: no gun.wav or gun.ogg: that sound stays silent (the Gun fires)",
+    };
+    EXPECT_EQ(found, expected);
+}
+
+bool loadsAlive(const std::string& path, bool ally) {
+    SpaceShip ship(ally);
+    ship.loadShape(path);
+    std::vector<std::string> lines;
+    const bool fits = readLinesWithin(path, kMaxShapeSide, kMaxShapeSide, lines);
+    const bool heart = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find('m') != std::string::npos;
+    });
+    return fits && heart && ship.getIsAlive();
+}
+
+// The lines of a text that hold a word: the records its author wrote.
+std::size_t linesWithWords(const std::string& text) {
+    std::istringstream lines(text);
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string word;
+        count += (words >> word) ? 1 : 0;
+    }
+    return count;
+}
+
+// The places where the game, through its own readers, plays a data folder
+// otherwise than its files say: a planet of the level index without its
+// folder, a wave that flies fewer live enemies than it has lines of
+// records, wave files past the last wave played, and ships of the ship
+// index that load empty, dead or without a heart.
+std::size_t surprisesOf(const std::string& folder) {
+    constexpr int kWaveFilesLookedAt = 12;
+    std::size_t surprises = 0;
+    for (const auto& entry :
+         HangarIndex::groupLevelEntries(readLines(folder + "/Levels/index.txt"))) {
+        const std::string planet = entry.front().size() > 2 ? entry.front().substr(2) : "";
+        const std::string base = folder + "/Levels/" + planet + "/";
+        if (!fs::is_directory(base)) {
+            ++surprises;
+            continue;
+        }
+        int played = 0;
+        for (int wave = 1; wave <= kLastWave; ++wave) {
+            const ::WaveReading reading = WaveReader::readFile(base + waveFileName(wave));
+            if (reading.records.empty()) {
+                break;
+            }
+            ++played;
+            std::size_t alive = 0;
+            for (const WaveRecord& record : reading.records) {
+                alive += loadsAlive(base + record.shipName + ".txt", false) ? 1 : 0;
+            }
+            surprises += alive < linesWithWords(readFile(base + waveFileName(wave))) ? 1 : 0;
+        }
+        for (int wave = played + 1; wave <= kWaveFilesLookedAt; ++wave) {
+            surprises += fs::exists(base + waveFileName(wave)) ? 1 : 0;
+        }
+    }
+    for (const std::string& name : readLines(folder + "/Ships/index.txt")) {
+        surprises += loadsAlive(folder + "/Ships/" + name + ".txt", true) ? 0 : 1;
+    }
+    return surprises;
+}
+
+// One random change to a file's text: a byte changed, a line removed, or a
+// word added.
+std::string mutated(const std::string& text, std::mt19937& random) {
+    static const char* const kWords[] = {"extra", "7", "-40", "Larve", "m", "[", "{q}", "5O"};
+    static const char kBytes[] = {'\r', '\t', '\0', ' ', '\n',   'x',    '9',
+                                  '-',  'm',  '[',  '>', '\xEF', '\xC3', '#'};
+    if (text.empty()) {
+        return "extra";
+    }
+    std::string out = text;
+    const auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    const std::size_t at = pick(out.size());
+    switch (pick(3)) {
+    case 0:
+        out[at] = kBytes[pick(sizeof kBytes)];
+        break;
+    case 1: {
+        const std::size_t start = out.rfind('\n', at == 0 ? 0 : at - 1);
+        const std::size_t from = start == std::string::npos || at == 0 ? 0 : start + 1;
+        const std::size_t end = out.find('\n', at);
+        out.erase(from, end == std::string::npos ? std::string::npos : end - from + 1);
+        break;
+    }
+    default:
+        out.insert(at, std::string(" ") + kWords[pick(std::size(kWords))] + " ");
+        break;
+    }
+    return out;
+}
+
+// Random changes to the shipped data, with a fixed seed: the checker never
+// crashes or hangs, and every change after which the game would fly fewer
+// enemies than a wave's lines, a shorter level, or an empty or heartless
+// ship is reported in the changed file.
+TEST(CheckProperty, EveryChangeThatPlaysWorseIsReportedInItsFile) {
+    constexpr int kMutations = 300;
+    ScratchDir dir;
+    copyTree(shippedDataDir(), "data");
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator("data")) {
+        const std::string path = entry.path().string();
+        if (entry.is_regular_file() && path.compare(0, 11, "data/Sounds") != 0) {
+            files.push_back(path);
+        }
+    }
+    std::sort(files.begin(), files.end());
+    ASSERT_EQ(surprisesOf("data"), 0u);
+    std::mt19937 random(21);
+    int worse = 0;
+    for (int i = 0; i < kMutations; ++i) {
+        const std::string& file =
+            files[std::uniform_int_distribution<std::size_t>(0, files.size() - 1)(random)];
+        const std::string original = readFile(file);
+        const std::string text = mutated(original, random);
+        writeFile(file, text);
+        const Report report = DataCheck("data").run();
+        if (surprisesOf("data") > 0) {
+            ++worse;
+            const bool told = std::any_of(
+                report.findings().begin(), report.findings().end(),
+                [&](const Finding& f) { return f.path == file && f.severity != Severity::Note; });
+            EXPECT_TRUE(told) << file << " changed to:\n"
+                              << visible(text) << "\nfound:" << allFindings(report);
+        }
+        writeFile(file, original);
+    }
+    // The changes are strong enough to break the data often.
+    EXPECT_GT(worse, kMutations / 10);
+}
+
+// The example mod, where there is one, checks clean over the shipped data.
+TEST(DataCheck, TheExampleModChecksCleanOverTheShippedData) {
+    const fs::path mod = fs::path(shippedDataDir()).parent_path() / "docs" / "example-mod";
+    if (!fs::is_directory(mod)) {
+        GTEST_SKIP() << "no example mod in " << mod.string();
+    }
+    ScratchDir dir;
+    copyTree(shippedDataDir(), "data");
+    copyTree(mod.string(), "data");
+    const Report report = DataCheck("data").run();
+    EXPECT_EQ(problems(report), 0u) << allFindings(report);
 }
 
 } // namespace

@@ -25,6 +25,13 @@ constexpr int kFirstMountedWeapon = 1;
 constexpr std::size_t kShapeLimit = kMaxShapeSide + 1u;
 constexpr std::size_t kWindowColumns = kWindowWidth / kCellPixels;
 constexpr std::size_t kWindowRows = kWindowHeight / kCellPixels;
+// The hangar draws a level's lines in the 8-pixel font from the middle of
+// the window to its right edge.
+constexpr int kFontPixels = 8;
+constexpr int kLevelPanelX = kWindowWidth / 2;
+constexpr std::size_t kLevelPanelColumns = (kWindowWidth - kLevelPanelX) / kFontPixels;
+// An enemy that has got past this x has escaped, and the mission is lost.
+constexpr int kEscapeX = kWindowWidth;
 // The fastest shots move more than two cells a frame.
 constexpr Uint16 kMinEnemyColumns = 3;
 // A save file: CPU capacity and victories, then the shield flag in the place

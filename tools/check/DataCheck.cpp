@@ -1,14 +1,20 @@
 #include "DataCheck.h"
 
 #include "CheckTables.h"
+#include "FileForm.h"
 #include "HangarIndex.h"
+#include "NameHints.h"
 #include "OddBytes.h"
 #include "SaveFile.h"
 #include "SaveNumbers.h"
+#include "Sound/SoundNames.h"
+#include "SoundCheck.h"
 #include "TextFile.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <limits>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -28,6 +34,10 @@ bool isFile(const std::string& path) {
 bool isFolder(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);
+}
+
+std::string quoted(const std::string& text) {
+    return "'" + text + "'";
 }
 
 std::string plural(std::size_t n, const std::string& word, const std::string& words = "") {
@@ -68,9 +78,10 @@ std::string shapeInWords(const ShapeInfo& info) {
 }
 
 // The enemies of a wave in file order, "Larve x3, Frelon x1".
-std::string waveInWords(const std::vector<WaveRecord>& records) {
+std::string waveInWords(const std::vector<WaveEntry>& entries) {
     std::vector<std::pair<std::string, std::size_t>> counts;
-    for (const WaveRecord& record : records) {
+    for (const WaveEntry& entry : entries) {
+        const WaveRecord& record = entry.record;
         auto it = std::find_if(counts.begin(), counts.end(),
                                [&](const auto& c) { return c.first == record.shipName; });
         if (it == counts.end()) {
@@ -99,6 +110,58 @@ std::string profileInWords(const SaveProfile& profile) {
     return words + (weapons.empty() ? " none" : weapons);
 }
 
+// What the game makes of an index whose lines end with carriage returns,
+// or whose first line starts with a byte-order mark.
+std::string crlfConsequence(IndexFile index, const std::vector<std::string>& lines, bool& breaks) {
+    const auto headers = static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return !line.empty() && line[0] == '>' && line.back() == '\r';
+        }));
+    breaks = index != IndexFile::Levels || headers > 0;
+    const std::string kept = ": the game keeps each as the last character of its line, so ";
+    switch (index) {
+    case IndexFile::Levels:
+        if (headers == 0) {
+            return ": the hangar draws each as a glyph at the end of its line";
+        }
+        return kept + plural(headers, "planet name") +
+               " end with it and name no folder: those missions are won at once, with no wave";
+    case IndexFile::Ships:
+        return kept + "the ship names end with it and name no shape file: the hangar shows those "
+                      "ships empty, dead from the start";
+    case IndexFile::Pilots:
+        return kept + "the pilot names end with it and name no save file: the hangar shows those "
+                      "pilots with the values of the pilot shown before, and their next "
+                      "mission saves to another file";
+    }
+    return "";
+}
+
+std::string markConsequence(IndexFile index, const std::string& firstLine, bool& breaks) {
+    breaks = true;
+    switch (index) {
+    case IndexFile::Levels:
+        if (firstLine.empty() || firstLine[0] != '>') {
+            breaks = false;
+            return "the hangar draws its bytes as glyphs at the start of line 1";
+        }
+        return "line 1 then starts with its bytes, not with '>', and is no level header: the "
+               "hangar never offers planet '" +
+               (firstLine.size() > 2 ? firstLine.substr(2) : std::string()) + "'";
+    case IndexFile::Ships:
+        return "the game reads it as part of the first ship's name, which then names no shape "
+               "file: the hangar shows '" +
+               firstLine + "' empty, dead from the start";
+    case IndexFile::Pilots:
+        return "the game reads it as part of the first pilot's name, which then names no save "
+               "file: the hangar shows '" +
+               firstLine + "' with the values of the pilot shown before";
+    }
+    return "";
+}
+
+const char* const kAsMeant = " (the rest of this check reads the file as its author meant it)";
+
 } // namespace
 
 DataCheck::DataCheck(std::string folder) : m_folder(std::move(folder)) {}
@@ -115,6 +178,10 @@ Report DataCheck::run() {
     checkPilots();
     checkLoot(planets);
     checkShipsCanBeFlown();
+    checkUnusedPlanetFolders(planets);
+    checkUnusedEnemyShapes(planets);
+    checkUnlistedShips();
+    SoundCheck(pathOf(kSoundFolder)).check(m_report);
 
     summarise("Ships (" + pathOf(kShipIndex) + "):", m_shipSummary);
     summarise("Planets (" + pathOf(kLevelIndex) + "):", m_planetSummary);
@@ -137,7 +204,7 @@ std::string DataCheck::pathOf(const std::string& relative) const {
 }
 
 std::vector<std::string> DataCheck::readIndex(const std::string& relative, const char* what,
-                                              const char* entry) {
+                                              const char* entry, IndexFile index) {
     const std::string path = pathOf(relative);
     if (!isFile(path)) {
         m_report.error(path, 0, std::string("the ") + what + " is missing: " + kIndexFailure);
@@ -147,19 +214,39 @@ std::vector<std::string> DataCheck::readIndex(const std::string& relative, const
     if (lines.empty()) {
         m_report.error(path, 0,
                        std::string("the ") + what + " holds no " + entry + ": " + kIndexFailure);
+        return lines;
     }
-    return lines;
+    const FileForm form = formOf(lines);
+    std::vector<std::string> meant = withoutForm(lines);
+    bool breaks = false;
+    if (form.byteOrderMark) {
+        const std::string consequence = markConsequence(index, meant.front(), breaks);
+        m_report.add(breaks ? Severity::Error : Severity::Warning, path, 1, 1,
+                     markInWords() + ": " + consequence + kAsMeant);
+    }
+    if (form.crlfLines > 0) {
+        const std::string consequence = crlfConsequence(index, lines, breaks);
+        m_report.add(breaks ? Severity::Error : Severity::Warning, path, form.firstCrlfLine, 0,
+                     crlfInWords(form) + consequence + kAsMeant);
+    }
+    return meant;
 }
 
 void DataCheck::reportOddBytes(const std::string& path, std::size_t line, const std::string& text) {
     const OddByteScan scan = scanOddBytes(text);
     for (std::size_t k = 0; k < kOddByteKinds; ++k) {
         if (scan.column[k] != 0) {
-            m_report.warning(path, line,
-                             "column " + std::to_string(scan.column[k]) + ": " +
-                                 oddByteMessage(static_cast<OddByte>(k), scan.byte[k], false));
+            m_report.add(Severity::Warning, path, line, scan.column[k],
+                         oddByteMessage(static_cast<OddByte>(k), scan.byte[k], false));
         }
     }
+}
+
+void DataCheck::reportDuplicate(const std::string& path, std::size_t line, std::size_t first,
+                                const std::string& what) {
+    m_report.warning(path, line,
+                     what + " is listed twice (first on line " + std::to_string(first) +
+                         "): the hangar offers it twice");
 }
 
 const ShapeInfo& DataCheck::shape(const std::string& relative, bool ally) {
@@ -179,9 +266,44 @@ const ShapeInfo& DataCheck::shape(const std::string& relative, bool ally) {
     return m_shapes.emplace(key, info).first->second;
 }
 
+std::vector<std::string> DataCheck::textFilesIn(const std::string& relative) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(pathOf(relative), ec)) {
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".txt") {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> DataCheck::foldersIn(const std::string& relative) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(pathOf(relative), ec)) {
+        if (entry.is_directory(ec)) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string DataCheck::hintIn(const std::string& folder, const std::string& missing,
+                              const std::vector<std::string>& names) {
+    const std::string name = closestName(missing, names);
+    if (name.empty()) {
+        return "";
+    }
+    m_hinted.insert(folder + name);
+    return " (did you mean " + quoted(name) + "?)";
+}
+
 std::vector<DataCheck::Planet> DataCheck::checkLevelIndex() {
     const std::string path = pathOf(kLevelIndex);
-    const std::vector<std::string> lines = readIndex(kLevelIndex, "level index", "line");
+    const std::vector<std::string> lines =
+        readIndex(kLevelIndex, "level index", "line", IndexFile::Levels);
     std::vector<Planet> planets;
     std::size_t orphans = 0;
     std::size_t firstOrphan = 0;
@@ -194,6 +316,9 @@ std::vector<DataCheck::Planet> DataCheck::checkLevelIndex() {
         } else if (planets.empty() && !line.empty()) {
             firstOrphan = firstOrphan == 0 ? i + 1 : firstOrphan;
             ++orphans;
+        }
+        if (header || !planets.empty()) {
+            checkPanelWidth(path, i + 1, line);
         }
     }
     if (orphans > 0) {
@@ -224,20 +349,42 @@ void DataCheck::checkHeader(const std::string& header, std::size_t line,
     }
     const std::string planet = header.substr(2);
     if (header[1] != ' ') {
-        m_report.warning(path, line,
-                         std::string("the character after '>' is a separator, dropped from "
-                                     "the name: the planet is '") +
-                             planet + "'");
+        m_report.add(Severity::Warning, path, line, 2,
+                     "the character after '>' is a separator, dropped from the name: the "
+                     "planet is " +
+                         quoted(planet));
+    }
+    const auto first = std::find_if(planets.begin(), planets.end(),
+                                    [&](const Planet& p) { return p.name == planet; });
+    if (first != planets.end()) {
+        reportDuplicate(path, line, first->line, "planet " + quoted(planet));
     }
     planets.push_back({planet, line});
+}
+
+// Every line of a level entry, its header included, is drawn in the panel.
+void DataCheck::checkPanelWidth(const std::string& path, std::size_t line,
+                                const std::string& text) {
+    if (text.size() <= kLevelPanelColumns) {
+        return;
+    }
+    m_report.add(Severity::Warning, path, line, kLevelPanelColumns + 1,
+                 "the line is " + std::to_string(text.size()) +
+                     " characters long, and the level panel shows " +
+                     std::to_string(kLevelPanelColumns) + " (from x " +
+                     std::to_string(kLevelPanelX) +
+                     " to the right edge of the window): the hangar cuts off the last " +
+                     std::to_string(text.size() - kLevelPanelColumns) + ", " +
+                     quoted(text.substr(kLevelPanelColumns)));
 }
 
 void DataCheck::checkPlanet(const Planet& planet) {
     const std::string folder = pathOf("Levels/" + planet.name);
     if (!isFolder(folder)) {
         m_report.error(pathOf(kLevelIndex), planet.line,
-                       "planet '" + planet.name + "': its folder " + folder +
-                           " is missing, so its mission is won at once, with no wave");
+                       "planet " + quoted(planet.name) + ": its folder " + folder +
+                           " is missing, so its mission is won at once, with no wave" +
+                           hintIn("Levels/", planet.name, foldersIn("Levels")));
         m_planetSummary.push_back("  " + planet.name + ": folder missing");
         return;
     }
@@ -248,8 +395,8 @@ void DataCheck::checkPlanet(const Planet& planet) {
     m_planetSummary.push_back("  " + planet.name + ": " + plural(waveLines.size(), "wave"));
     m_planetSummary.insert(m_planetSummary.end(), waveLines.begin(), waveLines.end());
     std::set<std::string> listed;
+    const std::string prefix = "Levels/" + planet.name + "/";
     for (const auto& [key, info] : m_shapes) {
-        const std::string prefix = "Levels/" + planet.name + "/";
         if (key.second || key.first.compare(0, prefix.size(), prefix) != 0) {
             continue;
         }
@@ -265,16 +412,16 @@ int DataCheck::checkWaves(const Planet& planet, std::vector<std::string>& waveLi
     const std::string folder = "Levels/" + planet.name + "/";
     for (int wave = 1; wave <= kLastWave; ++wave) {
         const std::string wavePath = pathOf(folder + waveFileName(wave));
-        std::vector<WaveRecord> records;
-        if (!WaveFile(wavePath).read(records, m_report)) {
+        std::vector<WaveEntry> entries;
+        if (!WaveFile(wavePath).read(entries, m_report)) {
             if (wave == 1) {
                 m_report.error(pathOf(kLevelIndex), planet.line,
-                               "planet '" + planet.name + "' has no first wave file " + wavePath +
-                                   ": its mission is won at once");
+                               "planet " + quoted(planet.name) + " has no first wave file " +
+                                   wavePath + ": its mission is won at once");
             }
             return wave;
         }
-        if (records.empty()) {
+        if (entries.empty()) {
             if (wave == 1) {
                 m_report.error(wavePath, 0,
                                "the first wave holds no foe record: the mission is won at once");
@@ -285,39 +432,87 @@ int DataCheck::checkWaves(const Planet& planet, std::vector<std::string>& waveLi
             }
             return wave;
         }
-        checkWaveRecords(planet, wavePath, records);
+        checkWaveRecords(planet, wavePath, entries);
         waveLines.push_back("    wave " + std::to_string(wave) + " (" + waveFileName(wave) +
-                            "): " + waveInWords(records));
+                            "): " + waveInWords(entries));
     }
     return kLastWave + 1;
 }
 
 void DataCheck::checkWaveRecords(const Planet& planet, const std::string& wavePath,
-                                 const std::vector<WaveRecord>& records) {
-    for (const WaveRecord& record : records) {
-        const std::string relative = "Levels/" + planet.name + "/" + record.shipName + ".txt";
+                                 const std::vector<WaveEntry>& entries) {
+    const std::string folder = "Levels/" + planet.name + "/";
+    auto& uses = m_enemyUses[planet.name];
+    for (const WaveEntry& entry : entries) {
+        const WaveRecord& record = entry.record;
+        uses.emplace(record.shipName, wavePath + ":" + std::to_string(record.line));
+        const std::string relative = folder + record.shipName + ".txt";
         const ShapeInfo& info = shape(relative, false);
-        if (!info.found) {
-            m_report.error(wavePath, record.line,
-                           "enemy ship '" + record.shipName + "': its shape file " +
-                               pathOf(relative) +
-                               " is missing, so the ship is empty and dead from the start");
+        if (info.found) {
+            if (info.loaded) {
+                checkPlacement(wavePath, entry, info);
+            }
             continue;
         }
-        if (!info.loaded) {
-            continue;
+        std::string hint = hintIn(folder, record.shipName, textFilesIn(folder));
+        const std::string inShips = "Ships/" + record.shipName + ".txt";
+        if (hint.empty() && isFile(pathOf(inShips))) {
+            hint = " (there is " + pathOf(inShips) +
+                   ", but an enemy's shape is read from its planet's folder only)";
         }
-        // The game places the top edge at shipPos percent of the placement height.
-        const auto top = static_cast<Sint16>(record.shipPos * kPlacementHeight / 100);
-        const int height = static_cast<int>(info.height) * kCellPixels;
-        if (top >= kWindowHeight || top + height <= 0) {
-            m_report.warning(wavePath, record.line,
-                             "enemy ship '" + record.shipName + "' at position " +
-                                 std::to_string(record.shipPos) + " has its top edge at y " +
-                                 std::to_string(top) +
-                                 ", wholly outside the window: the player's ship cannot face "
-                                 "it, and it will get past the right edge");
-        }
+        m_report.add(Severity::Error, wavePath, record.line, record.column,
+                     "enemy ship " + quoted(record.shipName) + ": its shape file " +
+                         pathOf(relative) +
+                         " is missing, so the ship is empty and dead from the start" + hint);
+    }
+}
+
+// The game puts the ship's top edge at shipPos percent of the placement
+// height and its left edge its width and shipLate pixels left of the
+// window, both in 16 bits.
+void DataCheck::checkPlacement(const std::string& wavePath, const WaveEntry& entry,
+                               const ShapeInfo& info) {
+    const WaveRecord& record = entry.record;
+    const std::string ship = "enemy ship " + quoted(record.shipName);
+    const auto top = static_cast<Sint16>(record.shipPos * kPlacementHeight / 100);
+    const int height = static_cast<int>(info.height) * kCellPixels;
+    const int inside =
+        std::max(0, std::min<int>(kWindowHeight, top + height) - std::max<int>(0, top));
+    if (inside == 0) {
+        m_report.add(Severity::Warning, wavePath, entry.positionLine, entry.positionColumn,
+                     ship + " at position " + std::to_string(record.shipPos) +
+                         " has its top edge at y " + std::to_string(top) +
+                         ", wholly outside the window: the player's ship cannot face it, and it "
+                         "will get past the right edge");
+    } else if (inside * 2 < height) {
+        m_report.add(Severity::Warning, wavePath, entry.positionLine, entry.positionColumn,
+                     ship + " at position " + std::to_string(record.shipPos) +
+                         " has its top edge at y " + std::to_string(top) + ": only " +
+                         std::to_string(inside) + " of its " + std::to_string(height) +
+                         " pixels of height are inside the window, so it flies mostly off-screen");
+    }
+    const int width = static_cast<int>(info.width) * kCellPixels;
+    const int left = -(width + record.shipLate);
+    const auto x = static_cast<Sint16>(left);
+    if (left < std::numeric_limits<Sint16>::min()) {
+        const bool escapes = x > kEscapeX;
+        m_report.add(escapes ? Severity::Error : Severity::Warning, wavePath, entry.delayLine,
+                     entry.delayColumn,
+                     ship + ", " + std::to_string(width) + " pixels wide, with a delay of " +
+                         std::to_string(record.shipLate) + ": its left edge would start at x " +
+                         std::to_string(left) + ", beyond 16 bits, and wraps round to x " +
+                         std::to_string(x) +
+                         (escapes ? ", past the right edge: it escapes at once, and the mission "
+                                    "is lost"
+                                  : ": it appears there instead of flying in"));
+    } else if (record.shipLate < 0) {
+        const int early = std::min(width, -static_cast<int>(record.shipLate));
+        m_report.add(Severity::Warning, wavePath, entry.delayLine, entry.delayColumn,
+                     ship + " has a negative delay, " + std::to_string(record.shipLate) +
+                         ": it appears with " + std::to_string(early) + " of its " +
+                         std::to_string(width) +
+                         " pixels of width already inside the window, instead of flying in "
+                         "from beyond the left edge");
     }
 }
 
@@ -352,7 +547,9 @@ void DataCheck::checkStrayWaveFiles(const Planet& planet, int firstUnplayed) {
 
 void DataCheck::checkShips() {
     const std::string index = pathOf(kShipIndex);
-    const std::vector<std::string> names = readIndex(kShipIndex, "ship index", "ship name");
+    const std::vector<std::string> names =
+        readIndex(kShipIndex, "ship index", "ship name", IndexFile::Ships);
+    std::map<std::string, std::size_t> firstLine;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         reportOddBytes(index, i + 1, name);
@@ -362,40 +559,74 @@ void DataCheck::checkShips() {
                            "Ships/.txt");
             continue;
         }
+        m_shipNames.insert(name);
+        if (!firstLine.emplace(name, i + 1).second) {
+            reportDuplicate(index, i + 1, firstLine[name], "ship " + quoted(name));
+            continue;
+        }
         const std::string relative = "Ships/" + name + ".txt";
         const ShapeInfo& info = shape(relative, true);
         m_shipSummary.push_back("  " + name + ": " + shapeInWords(info));
         if (!info.found) {
+            const std::string hint = missingShipHint(name);
             m_report.error(index, i + 1,
-                           "ship '" + name + "': its shape file " + pathOf(relative) +
+                           "ship " + quoted(name) + ": its shape file " + pathOf(relative) +
                                " is missing, so the hangar shows an empty ship, dead from the "
-                               "start");
+                               "start" +
+                               hint);
             continue;
         }
         m_playerShips.push_back({name, relative});
     }
 }
 
+// A close name in Ships/, or the same name in a planet's folder.
+std::string DataCheck::missingShipHint(const std::string& name) {
+    std::string hint = hintIn("Ships/", name, textFilesIn("Ships"));
+    if (!hint.empty()) {
+        return hint;
+    }
+    for (const std::string& planet : foldersIn("Levels")) {
+        std::string inLevel = "Levels/";
+        inLevel += planet;
+        inLevel += "/";
+        inLevel += name;
+        if (isFile(pathOf(inLevel + ".txt"))) {
+            m_hinted.insert(inLevel);
+            return " (there is " + pathOf(inLevel + ".txt") +
+                   ", but the player's ships are read from Ships/ only)";
+        }
+    }
+    return "";
+}
+
 void DataCheck::checkPilots() {
     const std::string index = pathOf(kPilotIndex);
-    const std::vector<std::string> names = readIndex(kPilotIndex, "pilot index", "pilot name");
+    const std::vector<std::string> names =
+        readIndex(kPilotIndex, "pilot index", "pilot name", IndexFile::Pilots);
+    std::map<std::string, std::size_t> firstLine;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         reportOddBytes(index, i + 1, name);
         if (!isSafePilotName(name)) {
             m_report.error(index, i + 1,
-                           "pilot name '" + name +
-                               "' would put the save file outside the Saves folder: the game "
+                           "pilot name " + quoted(name) +
+                               " would put the save file outside the Saves folder: the game "
                                "neither reads nor writes this pilot's profile");
+            continue;
+        }
+        if (!firstLine.emplace(name, i + 1).second) {
+            reportDuplicate(index, i + 1, firstLine[name], "pilot " + quoted(name));
             continue;
         }
         const std::string savePath = pathOf("Saves/" + name + ".txt");
         const SaveProfile profile = SaveFile(savePath).check(m_report);
         if (!profile.found) {
-            std::string message = "pilot '" + name + "' has no save file ";
+            std::string message = "pilot " + quoted(name) + " has no save file ";
             message += savePath;
             message += ": the hangar shows it with the values of the pilot shown before, and its "
                        "first mission writes the file";
+            message += hintIn("Saves/", name, textFilesIn("Saves"));
             m_report.warning(index, i + 1, message);
             m_pilotSummary.push_back("  " + name + ": no save file");
             continue;
@@ -409,6 +640,9 @@ void DataCheck::checkPilots() {
 
 void DataCheck::checkLoot(const std::vector<Planet>& planets) {
     const std::string index = pathOf(kLevelIndex);
+    std::vector<std::string> lootPlanets;
+    std::transform(std::begin(kLootTable), std::end(kLootTable), std::back_inserter(lootPlanets),
+                   [](const Loot& loot) { return std::string(loot.planet); });
     std::set<std::string> inIndex;
     for (const Planet& planet : planets) {
         if (!inIndex.insert(planet.name).second) {
@@ -416,9 +650,10 @@ void DataCheck::checkLoot(const std::vector<Planet>& planets) {
         }
         if (planet.name != kPracticePlanet && lootOf(planet.name) == nullptr) {
             m_report.warning(index, planet.line,
-                             "planet '" + planet.name +
-                                 "' has no loot: winning it counts a victory but unlocks "
-                                 "nothing (the loot planets are fixed in the game)");
+                             "planet " + quoted(planet.name) +
+                                 " has no loot: winning it counts a victory but unlocks "
+                                 "nothing (the loot planets are fixed in the game)" +
+                                 didYouMean(planet.name, lootPlanets));
         }
     }
     if (planets.empty()) {
@@ -457,5 +692,69 @@ void DataCheck::checkShipsCanBeFlown() {
                                  " CPU, more than any loot or pilot's save gives (" +
                                  std::to_string(reachable) + "): no pilot can fly it");
         }
+    }
+}
+
+// Without any planet in the index, the index's own finding says it all.
+void DataCheck::checkUnusedPlanetFolders(const std::vector<Planet>& planets) {
+    if (planets.empty()) {
+        return;
+    }
+    for (const std::string& folder : foldersIn("Levels")) {
+        const bool indexed = std::any_of(planets.begin(), planets.end(),
+                                         [&](const Planet& p) { return p.name == folder; });
+        if (!indexed && m_hinted.count("Levels/" + folder) == 0) {
+            m_report.warning(pathOf("Levels/" + folder), 0,
+                             "no level header of " + pathOf(kLevelIndex) + " names planet " +
+                                 quoted(folder) + ": the hangar never offers it");
+        }
+    }
+}
+
+// The shapes of a planet's folder that none of its waves names.
+void DataCheck::checkUnusedEnemyShapes(const std::vector<Planet>& planets) {
+    std::set<std::string> seen;
+    for (const Planet& planet : planets) {
+        const std::string folder = "Levels/" + planet.name + "/";
+        // A planet whose waves name no ship has its own finding.
+        const auto uses = m_enemyUses.find(planet.name);
+        if (!seen.insert(planet.name).second || uses == m_enemyUses.end()) {
+            continue;
+        }
+        for (const std::string& name : textFilesIn(folder)) {
+            if (name.compare(0, 2, "w_") == 0 || uses->second.count(name) > 0 ||
+                m_hinted.count(folder + name) > 0) {
+                continue;
+            }
+            m_report.warning(pathOf(folder + name + ".txt"), 0,
+                             "no wave of planet " + quoted(planet.name) + " names ship " +
+                                 quoted(name) + ": the game never reads this file");
+        }
+    }
+}
+
+// The shapes of Ships/ that the ship index does not list.
+void DataCheck::checkUnlistedShips() {
+    if (m_shipNames.empty()) {
+        return;
+    }
+    for (const std::string& name : textFilesIn("Ships")) {
+        if (name == "index" || m_shipNames.count(name) > 0 || m_hinted.count("Ships/" + name) > 0) {
+            continue;
+        }
+        std::string enemy;
+        for (const auto& [planet, uses] : m_enemyUses) {
+            const auto use = uses.find(name);
+            if (use != uses.end()) {
+                enemy = "; " + use->second +
+                        " names it as an enemy, but an enemy's shape is read "
+                        "from its planet's folder, Levels/" +
+                        planet + "/";
+                break;
+            }
+        }
+        m_report.warning(pathOf("Ships/" + name + ".txt"), 0,
+                         "no line of " + pathOf(kShipIndex) + " names ship " + quoted(name) +
+                             ": the hangar never offers it" + enemy);
     }
 }

@@ -1,13 +1,44 @@
 #include "Report.h"
 
+#include "Visible.h"
+
 #include <algorithm>
 
+namespace {
+
+const char* severityName(Severity severity) {
+    switch (severity) {
+    case Severity::Error:
+        return "error";
+    case Severity::Warning:
+        return "warning";
+    case Severity::Note:
+        return "note";
+    }
+    return "?";
+}
+
+std::string counted(std::size_t n, const char* word) {
+    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+} // namespace
+
 void Report::error(const std::string& path, std::size_t line, const std::string& message) {
-    m_findings.push_back({Severity::Error, path, line, message});
+    add(Severity::Error, path, line, 0, message);
 }
 
 void Report::warning(const std::string& path, std::size_t line, const std::string& message) {
-    m_findings.push_back({Severity::Warning, path, line, message});
+    add(Severity::Warning, path, line, 0, message);
+}
+
+void Report::note(const std::string& path, std::size_t line, const std::string& message) {
+    add(Severity::Note, path, line, 0, message);
+}
+
+void Report::add(Severity severity, const std::string& path, std::size_t line, std::size_t column,
+                 const std::string& message) {
+    m_findings.push_back({severity, path, line, line == 0 ? 0 : column, message});
 }
 
 void Report::summary(const std::string& line) {
@@ -20,37 +51,39 @@ std::size_t Report::count(Severity severity) const {
                       [severity](const Finding& f) { return f.severity == severity; }));
 }
 
-int Report::exitStatus() const {
-    return count(Severity::Error) > 0 ? 1 : 0;
+int Report::exitStatus(bool warningsFail) const {
+    const bool failed =
+        count(Severity::Error) > 0 || (warningsFail && count(Severity::Warning) > 0);
+    return failed ? kFailed : kClean;
 }
 
 std::string Report::format(const Finding& finding) {
-    const char* kind = finding.severity == Severity::Error ? "error" : "warning";
-    return finding.path + ":" + std::to_string(finding.line) + ": " + kind + ": " + finding.message;
+    std::string place = finding.path + ":" + std::to_string(finding.line);
+    if (finding.column != 0) {
+        place += ":" + std::to_string(finding.column);
+    }
+    return visible(place + ": " + severityName(finding.severity) + ": " + finding.message);
 }
 
-namespace {
-
-std::string counted(std::size_t n, const char* word) {
-    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
-}
-
-} // namespace
-
-void Report::print(std::ostream& out, bool withSummary) const {
+void Report::print(std::ostream& out, const ReportStyle& style) const {
     for (const Finding& finding : m_findings) {
         out << format(finding) << '\n';
     }
-    if (withSummary) {
+    if (!style.quiet) {
         if (!m_findings.empty()) {
             out << '\n';
         }
         for (const std::string& line : m_summary) {
-            out << line << '\n';
+            out << visible(line) << '\n';
+        }
+        out << '\n'
+            << counted(count(Severity::Error), "error") << ", "
+            << counted(count(Severity::Warning), "warning");
+        const std::size_t notes = count(Severity::Note);
+        if (notes > 0) {
+            out << ", " << counted(notes, "note");
         }
         out << '\n';
     }
-    out << counted(count(Severity::Error), "error") << ", "
-        << counted(count(Severity::Warning), "warning") << '\n';
     out.flush();
 }

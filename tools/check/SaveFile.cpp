@@ -1,6 +1,7 @@
 #include "SaveFile.h"
 
 #include "CheckTables.h"
+#include "FileForm.h"
 #include "Report.h"
 #include "SaveNumbers.h"
 
@@ -82,6 +83,13 @@ SaveProfile SaveFile::check(Report& report) const {
 SaveProfile SaveFile::parse(const std::string& text, const std::string& path, Report& report) {
     SaveProfile profile;
     profile.found = true;
+    if (startsWithByteOrderMark(text)) {
+        report.add(Severity::Error, path, 1, 1,
+                   markInWords() +
+                       ", and the game reads it as part of the first value: it cannot read the "
+                       "CPU capacity, reads no further and keeps the previous pilot's values");
+        return profile;
+    }
     const std::vector<Token> tokens = tokensOf(text);
     for (std::size_t k = 0; k < kSaveValues && k < tokens.size(); ++k) {
         if (!readValue(k, tokens[k].text, profile)) {

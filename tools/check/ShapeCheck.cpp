@@ -1,9 +1,15 @@
 #include "ShapeCheck.h"
 
+#include "FileForm.h"
+#include "LaserColours.h"
+#include "MountCodes.h"
 #include "OddBytes.h"
 #include "Report.h"
 #include "SpaceShip.h"
+#include "TextFile.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -18,15 +24,45 @@ struct ShapeScan {
     // 1-based line of the first line of kShapeLimit bytes or more.
     std::size_t firstTooLongLine = 0;
     bool hasHeartMark = false;
+    bool byteOrderMark = false;
+    std::size_t crlfLines = 0;
+    std::size_t firstCrlfLine = 0;
     std::array<std::size_t, kOddByteKinds> firstLine{};
     std::array<std::size_t, kOddByteKinds> firstColumn{};
     std::array<unsigned char, kOddByteKinds> firstByte{};
     std::array<std::size_t, kOddByteKinds> lines{};
 };
 
+// The odd bytes of a line but for the ones the file's form explains: a
+// byte-order mark at its start and a carriage return at its end, which are
+// told once for the file. Columns stay those of the line.
+OddByteScan oddBytesOf(std::string line, bool first, bool endsWithReturn) {
+    std::size_t skipped = 0;
+    if (first && startsWithByteOrderMark(line)) {
+        line.erase(0, kByteOrderMarkSize);
+        skipped = kByteOrderMarkSize;
+    }
+    if (endsWithReturn && !line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    OddByteScan odd = scanOddBytes(line);
+    std::transform(odd.column.begin(), odd.column.end(), odd.column.begin(),
+                   [skipped](std::size_t column) { return column == 0 ? 0 : column + skipped; });
+    return odd;
+}
+
 // Ends one line of the file: a line feed, or the last bytes without one.
-void closeLine(ShapeScan& scan, std::size_t length, const OddByteScan& odd) {
+void closeLine(ShapeScan& scan, std::size_t length, const std::string& head, char last) {
+    const bool endsWithReturn = length > 0 && last == '\r';
+    if (scan.rows == 0) {
+        scan.byteOrderMark = startsWithByteOrderMark(head);
+    }
+    const OddByteScan odd = oddBytesOf(head, scan.rows == 0, endsWithReturn);
     ++scan.rows;
+    if (endsWithReturn) {
+        scan.firstCrlfLine = scan.crlfLines == 0 ? scan.rows : scan.firstCrlfLine;
+        ++scan.crlfLines;
+    }
     if (length > scan.width) {
         scan.width = length;
     }
@@ -49,6 +85,14 @@ void closeLine(ShapeScan& scan, std::size_t length, const OddByteScan& odd) {
 // Same line rules as the game: a line ends at a line feed, which is not part
 // of it; every other byte belongs to the line.
 bool scanShape(const std::string& path, ShapeScan& scan) {
+    // A name holding a NUL byte names no file; a folder reads as an empty file.
+    std::error_code ec;
+    if (!namesOneFile(path) || !std::filesystem::exists(path, ec)) {
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        return true;
+    }
     std::ifstream flux(path, std::ios::binary);
     if (!flux) {
         return false;
@@ -56,15 +100,17 @@ bool scanShape(const std::string& path, ShapeScan& scan) {
     std::streambuf* bytes = flux.rdbuf();
     std::string line;
     std::size_t length = 0;
+    char last = '\0';
     bool lineOpen = false;
     for (int c = bytes->sbumpc(); c != std::char_traits<char>::eof(); c = bytes->sbumpc()) {
         if (c == '\n') {
-            closeLine(scan, length, scanOddBytes(line));
+            closeLine(scan, length, line, last);
             line.clear();
             length = 0;
             lineOpen = false;
             continue;
         }
+        last = static_cast<char>(c);
         // Only the head of an overlong line is kept for the odd byte scan.
         if (line.size() < kShapeLimit) {
             line += static_cast<char>(c);
@@ -74,9 +120,25 @@ bool scanShape(const std::string& path, ShapeScan& scan) {
         lineOpen = true;
     }
     if (lineOpen) {
-        closeLine(scan, length, scanOddBytes(line));
+        closeLine(scan, length, line, last);
     }
     return true;
+}
+
+void reportForm(const std::string& path, const ShapeScan& scan, Report& report) {
+    if (scan.byteOrderMark) {
+        report.add(Severity::Warning, path, 1, 1,
+                   markInWords() + ": the game makes each of its 3 bytes an armoured cell at "
+                                   "the start of line 1");
+    }
+    if (scan.crlfLines > 0) {
+        FileForm form;
+        form.crlfLines = scan.crlfLines;
+        report.add(Severity::Warning, path, scan.firstCrlfLine, 0,
+                   crlfInWords(form) +
+                       ": the game makes each an armoured cell at the end of its line, which "
+                       "the ship's author never drew (save the file with Unix line endings)");
+    }
 }
 
 void reportOddBytes(const std::string& path, const ShapeScan& scan, Report& report) {
@@ -84,14 +146,16 @@ void reportOddBytes(const std::string& path, const ShapeScan& scan, Report& repo
         if (scan.lines[k] == 0) {
             continue;
         }
-        std::string where = "column " + std::to_string(scan.firstColumn[k]);
+        std::string more;
         if (scan.lines[k] > 1) {
-            where += " (and on " + std::to_string(scan.lines[k] - 1) + " more line" +
-                     (scan.lines[k] > 2 ? "s" : "") + ")";
+            more = " (and on " + std::to_string(scan.lines[k] - 1) + " more line" +
+                   (scan.lines[k] > 2 ? "s" : "") + ")";
         }
-        report.warning(path, scan.firstLine[k],
-                       where + ": " +
-                           oddByteMessage(static_cast<OddByte>(k), scan.firstByte[k], true));
+        const std::string message =
+            oddByteMessage(static_cast<OddByte>(k), scan.firstByte[k], true);
+        const std::size_t colon = message.find(':');
+        report.add(Severity::Warning, path, scan.firstLine[k], scan.firstColumn[k],
+                   message.substr(0, colon) + more + message.substr(colon));
     }
 }
 
@@ -136,6 +200,127 @@ bool reportSize(const std::string& path, const ShapeScan& scan, Report& report) 
     return true;
 }
 
+// A place in a shape file, 0-based as the ship's grids count.
+struct Cell {
+    std::size_t row;
+    std::size_t column;
+};
+
+// The first of the places where a role goes astray, and how many there are.
+struct Astray {
+    std::vector<Cell> cells;
+    std::string firstWords;
+
+    void add(std::size_t row, std::size_t column, const std::string& words) {
+        if (cells.empty()) {
+            firstWords = words;
+        }
+        cells.push_back({row, column});
+    }
+};
+
+std::string andMore(std::size_t n) {
+    return n <= 1 ? "" : " (and " + std::to_string(n - 1) + " more in the file)";
+}
+
+std::string mountCodesInWords() {
+    std::string codes;
+    for (const MountCode& mount : kMountCodes) {
+        codes += mount.code;
+    }
+    return codes;
+}
+
+std::string laserLettersInWords() {
+    std::string letters;
+    for (const LaserColour& colour : kLaserColours) {
+        letters += std::string(letters.empty() ? "" : ", ") + colour.letter;
+    }
+    return letters;
+}
+
+// The grid as the ship fills it: every line padded with blanks to the widest.
+class ShapeGrid {
+public:
+    explicit ShapeGrid(const std::vector<std::string>& lines) : m_lines(lines) {
+        for (const std::string& line : lines) {
+            m_width = std::max(m_width, line.size());
+        }
+    }
+    char at(std::size_t row, std::size_t column) const {
+        const std::string& line = m_lines[row];
+        return column < line.size() ? line[column] : ' ';
+    }
+    std::size_t rows() const { return m_lines.size(); }
+    std::size_t width() const { return m_width; }
+
+private:
+    const std::vector<std::string>& m_lines;
+    std::size_t m_width = 0;
+};
+
+// A '[' is a mount only before a mount code; a "{x}" is a laser whatever x
+// is, and colours its beam by x.
+void findAstrayRoles(const ShapeGrid& grid, Astray& mounts, Astray& lasers) {
+    for (std::size_t i = 0; i < grid.rows(); ++i) {
+        for (std::size_t j = 0; j < grid.width(); ++j) {
+            const char c = grid.at(i, j);
+            if (c == '[') {
+                if (j + 1 == grid.width()) {
+                    mounts.add(i, j, "'[' at the end of its line");
+                } else if (mountWeapon(grid.at(i, j + 1)) == 0) {
+                    const char next = grid.at(i, j + 1);
+                    mounts.add(i, j,
+                               next == ' ' ? std::string("'[' before a blank")
+                                           : "'[' before '" + std::string(1, next) + "'");
+                }
+            } else if (c == '{' && j + 2 < grid.width() && grid.at(i, j + 2) == '}' &&
+                       !isLaserColourLetter(grid.at(i, j + 1))) {
+                lasers.add(i, j, "laser '{" + std::string(1, grid.at(i, j + 1)) + "}'");
+            }
+        }
+    }
+}
+
+void reportRoles(const std::string& path, const std::vector<std::string>& lines, Report& report) {
+    const ShapeGrid grid(lines);
+    std::vector<Cell> hearts;
+    for (std::size_t i = 0; i < grid.rows(); ++i) {
+        for (std::size_t j = 0; j < lines[i].size(); ++j) {
+            if (lines[i][j] == 'm') {
+                hearts.push_back({i, j});
+            }
+        }
+    }
+    // The last heart in reading order is the one.
+    if (hearts.size() > 1) {
+        const Cell& heart = hearts.back();
+        report.add(Severity::Warning, path, hearts.front().row + 1, hearts.front().column + 1,
+                   std::to_string(hearts.size()) +
+                       " heart cells 'm': the game takes the last one, at line " +
+                       std::to_string(heart.row + 1) + " column " +
+                       std::to_string(heart.column + 1) +
+                       ", as the heart, and the others are plain armour");
+    }
+    Astray mounts;
+    Astray lasers;
+    findAstrayRoles(grid, mounts, lasers);
+    if (!mounts.cells.empty()) {
+        report.add(Severity::Warning, path, mounts.cells.front().row + 1,
+                   mounts.cells.front().column + 1,
+                   mounts.firstWords + ", which is no mount code (" + mountCodesInWords() +
+                       "): the game mounts no weapon there, and the cells are plain armour" +
+                       andMore(mounts.cells.size()));
+    }
+    if (!lasers.cells.empty()) {
+        report.add(
+            Severity::Warning, path, lasers.cells.front().row + 1, lasers.cells.front().column + 1,
+            lasers.firstWords + ": the letter names no laser colour (" + laserLettersInWords() +
+                "), so the game draws a white beam, half transparent: a grey one" +
+                andMore(lasers.cells.size()));
+    }
+}
+
 } // namespace
 
 ShapeCheck::ShapeCheck(std::string path, bool ally) : m_path(std::move(path)), m_ally(ally) {}
@@ -149,6 +334,7 @@ ShapeInfo ShapeCheck::check(Report& report) const {
     info.found = true;
     info.width = scan.width;
     info.height = scan.rows;
+    reportForm(m_path, scan, report);
     reportOddBytes(m_path, scan, report);
     if (reportSize(m_path, scan, report)) {
         loadAsTheGame(info, scan.hasHeartMark, report);
@@ -186,6 +372,10 @@ void ShapeCheck::loadAsTheGame(ShapeInfo& info, bool hasHeartMark, Report& repor
     } else if (!info.alive) {
         report.error(m_path, ship.getHeartY() + 1u,
                      "the heart cell has no armour: the ship is dead from the start");
+    }
+    std::vector<std::string> lines;
+    if (readLinesWithin(m_path, kMaxShapeSide, kMaxShapeSide, lines)) {
+        reportRoles(m_path, lines, report);
     }
     if (info.shieldCells > kMaxShieldCells) {
         report.error(m_path, ship.getShields()[kMaxShieldCells].idY + 1u,

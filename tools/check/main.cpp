@@ -1,28 +1,47 @@
-// korvath-check: reads a Korvath data folder (Levels/, Ships/, Saves/) the
-// way the game does and reports what would not play as its author meant.
+// korvath-check: reads a Korvath data folder (Levels/, Ships/, Saves/ and
+// Sounds/) the way the game does and reports what would not play as its
+// author meant.
 
 #include "DataCheck.h"
 
-#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 namespace {
 
 constexpr int kUsageStatus = 2;
 
 void printUsage(std::ostream& out) {
-    out << "Usage: korvath-check [--quiet] [FOLDER]\n"
+    out << "Usage: korvath-check [--quiet] [--werror] [FOLDER]\n"
            "Checks the Korvath data folder FOLDER (default: the working directory), the\n"
-           "folder that holds Levels/, Ships/ and Saves/, as the game reads it.\n"
-           "Prints one line per finding, \"path:line: error: ...\" or \"path:line: warning:\n"
-           "...\" (line 0 means the file as a whole), then a summary of the ships, planets\n"
-           "and pilots. Exit status: 0 without errors (warnings allowed), 1 with errors,\n"
-           "2 for a wrong command line.\n"
+           "folder that holds Levels/, Ships/, Saves/ and Sounds/, as the game reads it.\n"
+           "Prints one line per finding, \"path:line:column: error: ...\", \"warning: ...\"\n"
+           "or \"note: ...\" (line 0 means the file as a whole; the column is left out when\n"
+           "the finding is about the whole line), then a summary of the ships, planets\n"
+           "and pilots, and the counts. Exit status: 0 without errors (warnings allowed),\n"
+           "1 with errors (or warnings, with --werror), 2 for a wrong command line or a\n"
+           "folder that cannot be read.\n"
            "\n"
-           "  -q, --quiet    leave out the summary\n"
+           "  -q, --quiet    print the findings only: no summary, no counts\n"
+           "      --werror   warnings fail as errors do (exit status 1)\n"
            "  -h, --help     show this help\n"
            "      --version  show the version\n";
+}
+
+// Empty when the folder can be listed; else why not.
+std::string unreadable(const std::string& folder) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(folder, ec);
+    if (!std::filesystem::exists(status)) {
+        return "no such folder";
+    }
+    if (!std::filesystem::is_directory(status)) {
+        return "not a folder";
+    }
+    std::filesystem::directory_iterator listing(folder, ec);
+    return ec ? ec.message() : "";
 }
 
 } // namespace
@@ -30,7 +49,7 @@ void printUsage(std::ostream& out) {
 int main(int argc, char** argv) {
     std::string folder = ".";
     bool folderGiven = false;
-    bool quiet = false;
+    ReportStyle style;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") {
@@ -42,7 +61,9 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (arg == "-q" || arg == "--quiet") {
-            quiet = true;
+            style.quiet = true;
+        } else if (arg == "--werror") {
+            style.warningsFail = true;
         } else if (arg == "--") {
             if (i + 1 < argc && !folderGiven) {
                 folder = argv[++i];
@@ -61,7 +82,12 @@ int main(int argc, char** argv) {
             folderGiven = true;
         }
     }
+    const std::string why = unreadable(folder);
+    if (!why.empty()) {
+        std::cerr << "korvath-check: cannot read the data folder " << folder << ": " << why << "\n";
+        return kUsageStatus;
+    }
     const Report report = DataCheck(folder).run();
-    report.print(std::cout, !quiet);
-    return report.exitStatus();
+    report.print(std::cout, style);
+    return report.exitStatus(style.warningsFail);
 }
