@@ -4,6 +4,7 @@
 #include "GameLimits.h"
 #include "MissionClock.h"
 #include "Screens/Overlay.h"
+#include "Settings/BindingSettings.h"
 #include "Settings/Settings.h"
 
 #include <SDL_gfxPrimitives.h>
@@ -72,7 +73,9 @@ void Game::startAdditions() {
         return;
     }
     m_display.apply(m_settings->fullscreen(), m_settings->scale());
-    m_input.setPointerMap(m_display.pointerMap());
+    startPad();
+    activeInput().setPointerMap(m_display.pointerMap());
+    applyBindingSettings(*m_settings, m_bindings);
     if (m_audio) {
         SoundSettings sound;
         sound.music = m_settings->music();
@@ -125,7 +128,7 @@ void Game::toggleFullscreen() {
     if (!m_display.apply(!m_display.isFullscreen(), scale)) {
         return;
     }
-    m_input.setPointerMap(m_display.pointerMap());
+    activeInput().setPointerMap(m_display.pointerMap());
     if (m_settings != nullptr) {
         m_settings->setFullscreen(m_display.isFullscreen());
     }
@@ -196,8 +199,31 @@ void Game::drawOverlay() {
 }
 
 void Game::poll() {
-    m_input.updateEvenements();
+    activeInput().updateEvenements();
     m_controls.read();
+}
+
+Input& Game::activeInput() {
+    return m_pad != nullptr ? *m_pad : m_input;
+}
+
+// Probed quietly first, so that without a pad nothing is said and the
+// joystick subsystem is left as it was; the joystick input then says what
+// it says of the pad it opens.
+void Game::startPad() {
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) < 0) {
+        return;
+    }
+    if (SDL_NumJoysticks() <= 0) {
+        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+        return;
+    }
+    m_pad = std::make_unique<InputAndJoy>();
+    if (m_pad->getNbAxes() == 0 && m_pad->getNbBoutons() == 0) {
+        m_pad.reset();
+        return;
+    }
+    m_controls.usePad(m_pad.get());
 }
 
 void Game::addListener(EventListener* listener) {

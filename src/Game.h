@@ -9,6 +9,7 @@
 #include "Control/Bindings.h"
 #include "Control/Controls.h"
 #include "Control/Input.h"
+#include "Control/InputAndJoy.h"
 #include "Display/Display.h"
 #include "Events/GameEvents.h"
 #include "HitManager.h"
@@ -112,6 +113,10 @@ private:
 
     // One poll of the input, read into the frame's controls.
     void poll();
+    // The input in use: the pad's when one was found at start, else m_input.
+    Input& activeInput();
+    // A pad present at start takes the plain input's place.
+    void startPad();
     // What starts after the game's own set-up: the window's mode from the settings.
     void startAdditions();
     // The keys of the desktop, in the hangar and in a mission: F11 or
@@ -160,6 +165,8 @@ private:
     Settings* m_settings;
     bool m_audio;
     Sound m_sound;
+    // The joystick input, held beside m_input when a pad was found at start.
+    std::unique_ptr<InputAndJoy> m_pad;
     // The mission's music has ended in its sting.
     bool m_stingPlayed;
     // The pause or help over the screen, if any.

@@ -121,9 +121,9 @@ void Game::loadSelectedShip(HangarIndex& index) {
 }
 
 void Game::showFreePointer() {
-    m_input.placerPtr(m_screen);
-    m_input.afficherPointeur(true);
-    m_input.capturerPointeur(false);
+    activeInput().placerPtr(m_screen);
+    activeInput().afficherPointeur(true);
+    activeInput().capturerPointeur(false);
 }
 
 // Return launches only on a ship the pilot could fly in the frame before, so

@@ -86,9 +86,9 @@ bool Game::readMissionControls() {
         m_lastClock = now;
         return true;
     }
-    m_input.updateEvenements();
-    if (m_input.terminer() || m_input.getToucheHeld(SDLK_ESCAPE) ||
-        m_input.getToucheInstant(SDLK_ESCAPE)) {
+    activeInput().updateEvenements();
+    if (activeInput().terminer() || activeInput().getToucheHeld(SDLK_ESCAPE) ||
+        activeInput().getToucheInstant(SDLK_ESCAPE)) {
         return false;
     }
     ActionFrame frame;
@@ -113,7 +113,7 @@ Uint32 Game::paceFrame(Uint32 lastFresh) {
     if (!m_source->paced()) {
         return SDL_GetTicks();
     }
-    if (m_input.getToucheHeld(SDLK_SPACE) || m_input.getToucheHeld(SDLK_RIGHT)) {
+    if (activeInput().getToucheHeld(SDLK_SPACE) || activeInput().getToucheHeld(SDLK_RIGHT)) {
         return waitForNextFrame(lastFresh, kFastFrameSpan, kFastSleepSpan);
     }
     return waitForNextFrame(lastFresh);
@@ -149,9 +149,9 @@ void Game::seedRecordedMission(const std::string& planet) {
 }
 
 void Game::hideAndCapturePointer() {
-    m_input.placerPtr(m_screen);
-    m_input.afficherPointeur(false);
-    m_input.capturerPointeur(true);
+    activeInput().placerPtr(m_screen);
+    activeInput().afficherPointeur(false);
+    activeInput().capturerPointeur(true);
 }
 
 // P or Pause, or the window losing the keyboard or being minimised, pauses;

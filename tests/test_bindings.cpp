@@ -54,11 +54,61 @@ TEST(BindingsTest, TheDefaultsAreTheGamesOwnControls) {
     const Bindings bindings = Bindings::defaults();
     for (const Case& c : cases) {
         SCOPED_TRACE(actionName(c.action));
-        EXPECT_EQ(bindings.of(c.action), c.bindings);
+        std::vector<Binding> keysAndMouse;
+        for (const Binding& b : bindings.of(c.action)) {
+            if (b.device == Device::Key || b.device == Device::MouseButton) {
+                keysAndMouse.push_back(b);
+            }
+        }
+        EXPECT_EQ(keysAndMouse, c.bindings);
     }
     // Each weapon identifier has its fire action, in the order of the identifiers.
     EXPECT_EQ(fireAction(1), Action::FireGun);
     EXPECT_EQ(fireAction(8), Action::FireSniper);
+}
+
+TEST(BindingsTest, ThePadDefaultsFollowTheCommonLayout) {
+    struct Case {
+        Action action;
+        std::vector<Binding> pad;
+    };
+    const Case cases[] = {
+        {Action::FireGun, {padButtonBinding(0)}},
+        {Action::FireCutter, {padButtonBinding(1)}},
+        {Action::FireDisper, {padButtonBinding(2)}},
+        {Action::FireProtoSeeker, {padButtonBinding(3)}},
+        {Action::FireMissile, {padButtonBinding(4)}},
+        {Action::FireBrexit, {padButtonBinding(5)}},
+        {Action::FireHecto, {padAxisBinding(2, 1)}},
+        {Action::FireSniper, {padAxisBinding(5, 1)}},
+        {Action::FireAll, {padButtonBinding(7)}},
+        {Action::Leave, {padButtonBinding(6)}},
+        {Action::Launch, {padButtonBinding(0)}},
+        {Action::NextShip, {padAxisBinding(0, 1), padAxisBinding(6, 1)}},
+        {Action::PreviousShip, {padAxisBinding(0, -1), padAxisBinding(6, -1)}},
+        {Action::NextPilot, {padButtonBinding(5)}},
+        {Action::PreviousPilot, {padButtonBinding(4)}},
+        {Action::NextLevel, {padAxisBinding(1, 1), padAxisBinding(7, 1)}},
+        {Action::PreviousLevel, {padAxisBinding(1, -1), padAxisBinding(7, -1)}},
+        {Action::Pause, {}},
+    };
+    const Bindings bindings = Bindings::defaults();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(actionName(c.action));
+        std::vector<Binding> pad;
+        for (const Binding& b : bindings.of(c.action)) {
+            if (b.device == Device::PadButton || b.device == Device::PadAxis) {
+                pad.push_back(b);
+            }
+        }
+        EXPECT_EQ(pad, c.pad);
+    }
+    // The stick steers in proportion to its deflection past the dead zone.
+    EXPECT_EQ(Controls::steering(3600), 0);
+    EXPECT_EQ(Controls::steering(-3600), 0);
+    EXPECT_EQ(Controls::steering(32767), Controls::kSteerSpeed);
+    EXPECT_EQ(Controls::steering(-32767), -Controls::kSteerSpeed);
+    EXPECT_NEAR(Controls::steering(3600 + (32767 - 3600) / 2), Controls::kSteerSpeed / 2, 1);
 }
 
 TEST(BindingsTest, EveryActionHasADistinctNameThatFindsItAgain) {
@@ -75,9 +125,10 @@ TEST(BindingsTest, EveryActionHasADistinctNameThatFindsItAgain) {
 
 TEST(BindingsTest, BindingTwiceKeepsOneAndClearForgetsAll) {
     Bindings bindings = Bindings::defaults();
+    const std::size_t before = bindings.of(Action::Leave).size();
     bindings.bind(Action::Leave, keyBinding(SDLK_ESCAPE));
     bindings.bind(Action::Leave, keyBinding(SDLK_BACKSPACE));
-    EXPECT_EQ(bindings.of(Action::Leave).size(), 2U);
+    EXPECT_EQ(bindings.of(Action::Leave).size(), before + 1);
     bindings.clear(Action::Leave);
     EXPECT_TRUE(bindings.of(Action::Leave).empty());
 }

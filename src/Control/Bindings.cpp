@@ -41,6 +41,31 @@ const DefaultBinding kDefaults[] = {
     {Action::Help, {Device::Key, SDLK_F1, 0}},
     {Action::Help, {Device::Key, SDLK_h, 0}},
     {Action::Mute, {Device::Key, SDLK_m, 0}},
+    // An Xbox-style pad as SDL 1.2 numbers it on Linux: A, B, X, Y are
+    // buttons 0 to 3, the shoulders 4 and 5, Back 6, Start 7; the left stick
+    // is axes 0 and 1, the triggers axes 2 and 5 (at rest fully negative),
+    // the cross axes 6 and 7.
+    {Action::FireGun, {Device::PadButton, 0, 0}},
+    {Action::FireCutter, {Device::PadButton, 1, 0}},
+    {Action::FireDisper, {Device::PadButton, 2, 0}},
+    {Action::FireProtoSeeker, {Device::PadButton, 3, 0}},
+    {Action::FireMissile, {Device::PadButton, 4, 0}},
+    {Action::FireBrexit, {Device::PadButton, 5, 0}},
+    {Action::FireHecto, {Device::PadAxis, 2, 1}},
+    {Action::FireSniper, {Device::PadAxis, 5, 1}},
+    {Action::FireAll, {Device::PadButton, 7, 0}},
+    {Action::Leave, {Device::PadButton, 6, 0}},
+    {Action::Launch, {Device::PadButton, 0, 0}},
+    {Action::NextShip, {Device::PadAxis, 0, 1}},
+    {Action::NextShip, {Device::PadAxis, 6, 1}},
+    {Action::PreviousShip, {Device::PadAxis, 0, -1}},
+    {Action::PreviousShip, {Device::PadAxis, 6, -1}},
+    {Action::NextPilot, {Device::PadButton, 5, 0}},
+    {Action::PreviousPilot, {Device::PadButton, 4, 0}},
+    {Action::NextLevel, {Device::PadAxis, 1, 1}},
+    {Action::NextLevel, {Device::PadAxis, 7, 1}},
+    {Action::PreviousLevel, {Device::PadAxis, 1, -1}},
+    {Action::PreviousLevel, {Device::PadAxis, 7, -1}},
 };
 
 // In the order of the actions.

@@ -7,21 +7,39 @@
 #include <algorithm>
 
 Controls::Controls(const Input& input, const Bindings& bindings)
-    : m_input(input), m_bindings(bindings), m_pad(nullptr) {}
+    : m_plain(input), m_input(&input), m_bindings(bindings), m_pad(nullptr) {}
+
+void Controls::usePad(const InputAndJoy* pad) {
+    m_pad = pad;
+    m_input = pad != nullptr ? static_cast<const Input*>(pad) : &m_plain;
+    m_padHeld.reset();
+}
+
+int Controls::steering(int axis) {
+    const int past =
+        axis > kDeadZone ? axis - kDeadZone : (axis < -kDeadZone ? axis + kDeadZone : 0);
+    return past * kSteerSpeed / (32767 - kDeadZone);
+}
 
 void Controls::read() {
     for (std::size_t i = 0; i < kActionCount; ++i) {
         const Action action = static_cast<Action>(i);
-        m_frame.held[i] = liveHeld(action);
-        m_frame.pressed[i] = livePressed(action);
+        const bool pad = padHeld(action);
+        m_frame.held[i] = liveHeld(action) || pad;
+        m_frame.pressed[i] = livePressed(action) || (pad && !m_padHeld[i]);
+        m_padHeld[i] = pad;
     }
-    m_frame.x = m_input.getX();
-    m_frame.y = m_input.getY();
-    m_frame.xRel = m_input.getXRel();
-    m_frame.yRel = m_input.getYRel();
-    m_frame.close = m_input.terminer();
-    m_frame.focusLost = m_input.focusLost();
-    m_frame.alt = m_input.getToucheHeld(SDLK_LALT) || m_input.getToucheHeld(SDLK_RALT);
+    const Input& input = *m_input;
+    m_frame.x = input.getX();
+    m_frame.y = input.getY();
+    m_frame.xRel = input.getXRel();
+    m_frame.yRel = input.getYRel();
+    if (m_pad != nullptr && kSteerAxis < m_pad->getNbAxes()) {
+        m_frame.yRel += steering(m_pad->getAxeValue(kSteerAxis));
+    }
+    m_frame.close = input.terminer();
+    m_frame.focusLost = input.focusLost();
+    m_frame.alt = input.getToucheHeld(SDLK_LALT) || input.getToucheHeld(SDLK_RALT);
 }
 
 bool Controls::liveHeld(Action action) const {
@@ -36,32 +54,49 @@ bool Controls::livePressed(Action action) const {
                        [this](const Binding& binding) { return bindingPressed(binding); });
 }
 
-bool Controls::bindingHeld(const Binding& binding) const {
-    switch (binding.device) {
-    case Device::Key:
-        return m_input.getToucheHeld(binding.code);
-    case Device::MouseButton:
-        return m_input.getBoutonSourisHeld(static_cast<Uint8>(binding.code));
-    case Device::PadButton:
-        return m_pad != nullptr && m_pad->getBoutonPad(static_cast<Uint8>(binding.code));
-    case Device::PadAxis:
-        return m_pad != nullptr &&
-               m_pad->getAxeValue(static_cast<Uint8>(binding.code)) * binding.direction > 0;
+// A pad's control held. The joystick input writes a line for a button or
+// axis its pad does not have, so the pad's own counts are asked first.
+bool Controls::padHeld(Action action) const {
+    if (m_pad == nullptr) {
+        return false;
+    }
+    for (const Binding& binding : m_bindings.of(action)) {
+        if (binding.device == Device::PadButton && binding.code >= 0 &&
+            binding.code < m_pad->getNbBoutons() &&
+            m_pad->getBoutonPad(static_cast<Uint8>(binding.code))) {
+            return true;
+        }
+        if (binding.device == Device::PadAxis && binding.code >= 0 &&
+            binding.code < m_pad->getNbAxes() &&
+            m_pad->getAxeValue(static_cast<Uint8>(binding.code)) * binding.direction > 0) {
+            return true;
+        }
     }
     return false;
 }
 
-// Pad controls have no list of what was pressed during the poll: only the
-// keyboard and the mouse give presses until the pad play keeps one.
+bool Controls::bindingHeld(const Binding& binding) const {
+    switch (binding.device) {
+    case Device::Key:
+        return m_input->getToucheHeld(binding.code);
+    case Device::MouseButton:
+        return m_input->getBoutonSourisHeld(static_cast<Uint8>(binding.code));
+    case Device::PadButton:
+    case Device::PadAxis:
+        return false; // read by padHeld
+    }
+    return false;
+}
+
 bool Controls::bindingPressed(const Binding& binding) const {
     switch (binding.device) {
     case Device::Key:
-        return m_input.getToucheInstant(binding.code);
+        return m_input->getToucheInstant(binding.code);
     case Device::MouseButton:
-        return m_input.getBoutonSourisInstant(static_cast<Uint8>(binding.code));
+        return m_input->getBoutonSourisInstant(static_cast<Uint8>(binding.code));
     case Device::PadButton:
     case Device::PadAxis:
-        return false;
+        return false; // found by read, from one read to the next
     }
     return false;
 }

@@ -10,6 +10,10 @@
 #include "Control/Action.h"
 #include "Control/ActionFrame.h"
 
+#include <SDL.h>
+
+#include <bitset>
+
 class Bindings;
 class Input;
 class InputAndJoy;
@@ -19,9 +23,20 @@ class Controls {
 public:
     Controls(const Input& input, const Bindings& bindings);
 
-    // Reads the pad's buttons and axes too (nullptr: keyboard and mouse only).
-    void usePad(const InputAndJoy* pad) { m_pad = pad; }
+    // Reads this input from now on: the pad's, which also answers for the
+    // keyboard and the mouse, or back to the plain one (nullptr).
+    void usePad(const InputAndJoy* pad);
     const InputAndJoy* pad() const { return m_pad; }
+
+    // The vertical axis of the pad's left stick steers the ship.
+    static constexpr Uint8 kSteerAxis = 1;
+    // Pixels a frame at full deflection, as a brisk move of the mouse.
+    static constexpr int kSteerSpeed = 14;
+    // The pad's dead zone, as the joystick input keeps it.
+    static constexpr int kDeadZone = 3600;
+    // The steering of a stick's position: none inside the dead zone, then in
+    // proportion to the deflection past it.
+    static int steering(int axis);
 
     // Reads the input as it stands after its poll.
     void read();
@@ -41,7 +56,7 @@ public:
     bool altHeld() const { return m_frame.alt; }
 
     // The input underneath, for the screens that read typed keys.
-    const Input& input() const { return m_input; }
+    const Input& input() const { return *m_input; }
     const Bindings& bindings() const { return m_bindings; }
 
 private:
@@ -49,11 +64,16 @@ private:
     bool livePressed(Action action) const;
     bool bindingHeld(const Binding& binding) const;
     bool bindingPressed(const Binding& binding) const;
+    bool padHeld(Action action) const;
 
-    const Input& m_input;
+    const Input& m_plain;
+    const Input* m_input;
     const Bindings& m_bindings;
     const InputAndJoy* m_pad;
     ActionFrame m_frame;
+    // Pad controls have no list of presses: a press is a control found held
+    // that was not at the read before.
+    std::bitset<kActionCount> m_padHeld;
 };
 
 #endif

@@ -24,6 +24,9 @@ public:
     // 1 keyboard and mouse, 2 joystick (only when one is open).
     void setMainControleur(int type);
     int getMainCtrl() const;
+    // How many axes and buttons the open pad has (0 without one).
+    int getNbAxes() const { return m_nbAxes; }
+    int getNbBoutons() const { return m_nbBoutons; }
 
 protected:
     SDL_Joystick* m_manette;

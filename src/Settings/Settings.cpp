@@ -306,6 +306,12 @@ void Settings::keepBinding(const std::string& name, const std::string& value, st
     m_bindingLines.push_back(index);
 }
 
+std::string Settings::bindingPlace(std::size_t k) const {
+    const std::size_t index = k < m_bindingLines.size() ? m_bindingLines[k] : kNoLine;
+    const std::string file = shownText(m_path, kMaxLineBytes);
+    return index == kNoLine ? file : file + ":" + std::to_string(index + 1);
+}
+
 void Settings::badLine(std::size_t index, const std::string& message) {
     ++m_badLines;
     if (m_badLines <= kMaxShownBadLines) {

@@ -60,6 +60,8 @@ public:
     const std::vector<std::pair<std::string, std::string>>& bindings() const { return m_bindings; }
     // The value of one bind_ entry; empty when the file has none.
     std::string binding(const std::string& name) const;
+    // Where the k-th bind_ entry was read, "file:line", for messages.
+    std::string bindingPlace(std::size_t k) const;
 
     // Each setter gives the value to this run and, when it is not what the
     // file holds, writes the file at once; true when the value changed. A

@@ -7,6 +7,7 @@ namespace {
 struct State {
     bool initFails = false;
     bool opens = true;
+    bool present = true;
     int axes = 2;
     int buttons = 4;
     std::string error;
@@ -45,6 +46,11 @@ void FakeJoystick::failInit(const std::string& error) {
 void FakeJoystick::noJoystick(const std::string& error) {
     state().opens = false;
     state().error = error;
+}
+
+void FakeJoystick::unplugged() {
+    state().present = false;
+    state().opens = false;
 }
 
 SDL_Joystick* FakeJoystick::handle() {
@@ -89,4 +95,13 @@ void fakeJoyClose(void* joystick) {
 
 char* fakeJoyGetError() {
     return state().error.data();
+}
+
+int fakeJoyNumJoysticks() {
+    state().calls.push_back("NumJoysticks");
+    return state().present ? 1 : 0;
+}
+
+void fakeJoyQuitSubSystem(std::uint32_t flags) {
+    state().calls.push_back("QuitSubSystem(" + std::to_string(flags) + ")");
 }

@@ -20,11 +20,14 @@ public:
     static void failInit(const std::string& error);
     // The subsystem starts but joystick 0 cannot be opened.
     static void noJoystick(const std::string& error);
+    // No pad at all: the platform counts none, and none opens.
+    static void unplugged();
 
     // The handle the scripted joystick is opened as.
     static SDL_Joystick* handle();
     // Every joystick call, in order: "InitSubSystem(512)", "EventState(1)",
-    // "Open(0)", "NumAxes", "NumButtons", "Close".
+    // "Open(0)", "NumAxes", "NumButtons", "Close", "NumJoysticks",
+    // "QuitSubSystem(512)".
     static const std::vector<std::string>& calls();
     // The handles passed to SDL_JoystickClose.
     static const std::vector<SDL_Joystick*>& closed();

@@ -12,6 +12,8 @@ int fakeJoyNumAxes(void* joystick);
 int fakeJoyNumButtons(void* joystick);
 void fakeJoyClose(void* joystick);
 char* fakeJoyGetError();
+int fakeJoyNumJoysticks();
+void fakeJoyQuitSubSystem(std::uint32_t flags);
 
 #define KORVATH_JOY_SEAM extern "C" __attribute__((visibility("hidden")))
 
@@ -35,4 +37,10 @@ KORVATH_JOY_SEAM void SDL_JoystickClose(void* joystick) {
 }
 KORVATH_JOY_SEAM char* SDL_GetError(void) {
     return fakeJoyGetError();
+}
+KORVATH_JOY_SEAM int SDL_NumJoysticks(void) {
+    return fakeJoyNumJoysticks();
+}
+KORVATH_JOY_SEAM void SDL_QuitSubSystem(std::uint32_t flags) {
+    fakeJoyQuitSubSystem(flags);
 }
