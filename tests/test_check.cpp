@@ -712,14 +712,33 @@ TEST_P(WaveReading, FindsTheSameRecordsAsTheGame) {
     EXPECT_EQ(report.exitStatus(), stoppedOnANumber ? 1 : 0) << allFindings(report);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, WaveReading,
-                         ::testing::Values("Drone 50 0\n", "Drone 50 0Frelon 20 0\n",
-                                           "A 1 2 B 3 4\nC 5 6", "Drone +5 -3\n", "Drone 5x 3\n",
-                                           "Drone 1e5 0\n", "Drone 0x10 4\n",
-                                           "Drone 32767 -32768\n", "Drone 32768 0\n",
-                                           "Drone -32769 0\n", "Drone - 0\n", "Drone 50\n",
-                                           "Drone\n", "", "\n \t\n", "Drone 007 -0\r\n",
-                                           "Drone 99999999999999999999 1\n"));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WaveReading,
+    ::testing::Values("Drone 50 0\n", "Drone 50 0Frelon 20 0\n", "A 1 2 B 3 4\nC 5 6",
+                      "Drone +5 -3\n", "Drone 5x 3\n", "Drone 1e5 0\n", "Drone 0x10 4\n",
+                      "Drone 32767 -32768\n", "Drone 32768 0\n", "Drone -32769 0\n", "Drone - 0\n",
+                      "Drone 50\n", "Drone\n", "", "\n \t\n", "Drone 007 -0\r\n",
+                      "Drone 99999999999999999999 1\n", "Drone 5O 120\n",
+                      "Drone 5-3 0\nFrelon 2 2\n", "A 1 2 3\n", "Drone 50 0 Drone\n20 0\n"));
+
+// A byte-order mark is one error for the file; the game's records, the mark
+// in the first name, are what the checker reads, and the rest of the file is
+// checked without the mark.
+TEST(WaveReading, AByteOrderMarkIsOneErrorAndTheRecordsStayTheGames) {
+    Report report;
+    const std::vector<WaveRecord> records = WaveFile::parse("\xEF\xBB\xBF"
+                                                            "Drone 50 0\nDrone 20 -8\n",
+                                                            "w_1.txt", report);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].shipName, "\xEF\xBB\xBF"
+                                   "Drone");
+    ASSERT_EQ(report.findings().size(), 1u) << allFindings(report);
+    EXPECT_EQ(Report::format(report.findings()[0]),
+              "w_1.txt:1:1: error: a UTF-8 byte-order mark U+FEFF starts the file, and the game "
+              "reads it as part of the first word: the first ship's name, 'U+FEFFDrone', which "
+              "names no shape file: that ship is empty and dead from the start (save the file "
+              "without the mark; the rest of this check reads it so)");
+}
 
 TEST(WaveReading, TellsTheLineOfEachRecordAndOfAnUnreadableNumber) {
     Report report;

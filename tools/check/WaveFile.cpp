@@ -433,17 +433,14 @@ bool WaveFile::read(std::vector<WaveEntry>& entries, Report& report) const {
 std::vector<WaveRecord> WaveFile::parse(const std::string& text, const std::string& path,
                                         Report& report) {
     WaveReading reading = WaveReader::readText(text, WaveReader::Rest::Count);
-    std::string unmarked = text;
-    if (startsWithByteOrderMark(text)) {
-        reportMark(reading, path, report);
-        unmarked.erase(0, kByteOrderMarkSize);
-        reading = WaveReader::readText(unmarked, WaveReader::Rest::Count);
+    if (!startsWithByteOrderMark(text)) {
+        check(text, reading, path, report);
+        return std::move(reading.records);
     }
-    const std::vector<WaveEntry> entries = check(unmarked, reading, path, report);
-    std::vector<WaveRecord> records;
-    std::transform(entries.begin(), entries.end(), std::back_inserter(records),
-                   [](const WaveEntry& entry) { return entry.record; });
-    return records;
+    reportMark(reading, path, report);
+    const std::string unmarked = text.substr(kByteOrderMarkSize);
+    check(unmarked, WaveReader::readText(unmarked, WaveReader::Rest::Count), path, report);
+    return std::move(reading.records);
 }
 
 std::vector<WaveEntry> WaveFile::check(const std::string& text, const WaveReading& reading,

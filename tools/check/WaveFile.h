@@ -33,7 +33,8 @@ public:
     // False when there is no such file. A folder in its place reads, as in
     // the game, as a wave with no record.
     bool read(std::vector<WaveEntry>& entries, Report& report) const;
-    // The same records from a text, for a reader without a file.
+    // The records the game reads from a text, for a reader without a file;
+    // the findings are those of the file, a byte-order mark's included.
     static std::vector<WaveRecord> parse(const std::string& text, const std::string& path,
                                          Report& report);
 
