@@ -1100,6 +1100,21 @@ TEST(CheckProperty, EveryChangeThatPlaysWorseIsReportedInItsFile) {
     EXPECT_GT(worse, kMutations / 10);
 }
 
+// The folders of the game's bad-input table, each broken on purpose: the
+// checker reads every one without a crash and reports it.
+TEST(DataCheck, ReportsEveryFolderOfTheBadInputTable) {
+    const std::string bad = fixtureDir() + "/bad";
+    for (const auto& entry : fs::directory_iterator(bad)) {
+        const std::string name = entry.path().filename().string();
+        const Report report = DataCheck(entry.path().string()).run();
+        if (name == "base") {
+            EXPECT_EQ(report.count(Severity::Error), 0u) << allFindings(report);
+        } else {
+            EXPECT_GT(problems(report), 0u) << name;
+        }
+    }
+}
+
 // The example mod, where there is one, checks clean over the shipped data.
 TEST(DataCheck, TheExampleModChecksCleanOverTheShippedData) {
     const fs::path mod = fs::path(shippedDataDir()).parent_path() / "docs" / "example-mod";

@@ -125,7 +125,10 @@ std::string crlfConsequence(IndexFile index, const std::vector<std::string>& lin
             return ": the hangar draws each as a glyph at the end of its line";
         }
         return kept + plural(headers, "planet name") +
-               " end with it and name no folder: those missions are won at once, with no wave";
+               (headers == 1
+                    ? " ends with it and names no folder: that mission is won at once, with no wave"
+                    : " end with it and name no folder: those missions are won at once, with no "
+                      "wave");
     case IndexFile::Ships:
         return kept + "the ship names end with it and name no shape file: the hangar shows those "
                       "ships empty, dead from the start";
