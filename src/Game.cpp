@@ -3,6 +3,7 @@
 #include "Events/EventListener.h"
 #include "GameLimits.h"
 #include "MissionClock.h"
+#include "Screens/HelpOverlay.h"
 #include "Screens/Overlay.h"
 #include "Settings/BindingSettings.h"
 #include "Settings/Settings.h"
@@ -92,7 +93,8 @@ void Game::handleDesktopKeys() {
         (m_controls.pressed(Action::Launch) && altHeld())) {
         toggleFullscreen();
     }
-    if (m_controls.pressed(Action::Mute)) {
+    const bool typing = m_overlay != nullptr && m_overlay->takesText();
+    if (m_controls.pressed(Action::Mute) && !typing) {
         toggleMute();
     }
 }
@@ -181,15 +183,32 @@ void Game::openOverlay(std::unique_ptr<Overlay> overlay) {
     }
 }
 
+// Also after updateOverlay has taken the overlay away.
 void Game::closeOverlay() {
-    if (m_overlay == nullptr) {
-        return;
-    }
     m_overlay.reset();
     MissionClock::resume();
     if (m_inMission) {
         hideAndCapturePointer();
     }
+}
+
+std::unique_ptr<Overlay> Game::updateOverlay() {
+    std::unique_ptr<Overlay> closed;
+    if (m_overlay == nullptr) {
+        return closed;
+    }
+    const bool leave = m_overlay->closesOnLeave() && m_controls.pressed(Action::Leave);
+    if (leave || !m_overlay->update(m_controls)) {
+        m_leaveTaken = m_leaveTaken || leave;
+        closed = std::move(m_overlay);
+        closeOverlay();
+    }
+    return closed;
+}
+
+void Game::openHelp() {
+    openOverlay(std::make_unique<HelpOverlay>(m_bindings, m_pad != nullptr,
+                                              HelpOverlay::currentSavesFolder()));
 }
 
 void Game::drawOverlay() {

@@ -13,6 +13,7 @@
 #include "Display/Display.h"
 #include "Events/GameEvents.h"
 #include "HitManager.h"
+#include "RefusalFlash.h"
 #include "Score.h"
 #include "Sound/Sound.h"
 #include "WaveManager.h"
@@ -57,8 +58,9 @@ public:
 
     // The player's settings (window, sound, controls), used from init on and
     // written when the player changes one in the game; not owned. A game
-    // never configured opens its window as it always has, silent. Without
-    // audio, the sound is never opened at all.
+    // never configured opens its window as it always has, silent, and its
+    // screens show only their own texts (no hints, reasons or prompts beside
+    // them). Without audio, the sound is never opened at all.
     void configure(Settings& settings, bool audio = true);
 
     // Follows every mission from now on, frame by frame (the replay
@@ -139,6 +141,14 @@ private:
     void openOverlay(std::unique_ptr<Overlay> overlay);
     void closeOverlay();
     void drawOverlay();
+    // One frame of the open overlay: Escape closes one that takes it, without
+    // leaving anything else. The overlay that closed in the frame, if any.
+    std::unique_ptr<Overlay> updateOverlay();
+    void openHelp();
+    // The hangar under an overlay: a new pilot, once made, is selected.
+    void runHangarOverlay(HangarIndex& index);
+    void openHangarOverlays();
+    void selectNewPilot(HangarIndex& index, const std::string& name);
 
     // Hands the frame's events to the listeners and empties the list.
     void dispatchEvents();
@@ -169,6 +179,8 @@ private:
     std::unique_ptr<InputAndJoy> m_pad;
     // The mission's music has ended in its sting.
     bool m_stingPlayed;
+    // The refusal's reason line flashes after Return on a ship the pilot may not fly.
+    RefusalFlash m_flash;
     // The pause or help over the screen, if any.
     std::unique_ptr<Overlay> m_overlay;
     bool m_inMission;

@@ -4,6 +4,10 @@
 
 #include "HangarIndex.h"
 #include "HangarScreen.h"
+#include "RefusalReason.h"
+#include "Screens/PilotCreation.h"
+
+#include <algorithm>
 
 #include <iostream>
 
@@ -133,20 +137,30 @@ bool Game::runHangar(HangarIndex& index) {
     bool launch = false;
     bool canDrive = false;
     m_leaveTaken = false;
+    m_flash.stop();
     while (loop) {
         poll();
         handleDesktopKeys();
-        loop = !(m_controls.closeAsked() || leaveAsked());
-        if (loop && launchAsked()) {
-            if (canDrive) {
-                loop = false;
-                launch = true;
-                recordEvent(GameEventKind::Launch);
-            } else if (m_controls.pressed(Action::Launch) && !pilotCanDrive(index)) {
-                recordEvent(GameEventKind::ShipRefused);
+        if (m_overlay != nullptr) {
+            loop = !m_controls.closeAsked();
+            runHangarOverlay(index);
+        } else {
+            loop = !(m_controls.closeAsked() || leaveAsked());
+            if (loop && launchAsked()) {
+                if (canDrive) {
+                    loop = false;
+                    launch = true;
+                    recordEvent(GameEventKind::Launch);
+                } else if (m_controls.pressed(Action::Launch) && !pilotCanDrive(index)) {
+                    recordEvent(GameEventKind::ShipRefused);
+                    m_flash.start();
+                }
+            }
+            navigateHangar(index);
+            if (loop) {
+                openHangarOverlays();
             }
         }
-        navigateHangar(index);
         canDrive = pilotCanDrive(index);
         drawHangar(index, canDrive);
         present();
@@ -154,6 +168,34 @@ bool Game::runHangar(HangarIndex& index) {
         SDL_Delay(kHangarFrameDelay);
     }
     return launch;
+}
+
+void Game::openHangarOverlays() {
+    if (m_controls.pressed(Action::Help)) {
+        openHelp();
+    } else if (m_controls.pressed(Action::NewPilot)) {
+        openOverlay(std::make_unique<PilotCreation>());
+    }
+}
+
+void Game::runHangarOverlay(HangarIndex& index) {
+    const std::unique_ptr<Overlay> closed = updateOverlay();
+    const auto* creation = dynamic_cast<const PilotCreation*>(closed.get());
+    if (creation != nullptr && !creation->created().empty()) {
+        selectNewPilot(index, creation->created());
+    }
+}
+
+// The pilot index as it now stands on disk, with the new pilot selected.
+void Game::selectNewPilot(HangarIndex& index, const std::string& name) {
+    index.playerNames = HangarIndex::read().playerNames;
+    const auto found = std::find(index.playerNames.begin(), index.playerNames.end(), name);
+    if (found == index.playerNames.end()) {
+        return;
+    }
+    m_pSelect = static_cast<Uint16>(found - index.playerNames.begin());
+    m_score.load(name);
+    recordEvent(GameEventKind::ListMove, static_cast<Uint32>(HangarList::Pilot));
 }
 
 void Game::navigateHangar(HangarIndex& index) {
@@ -166,6 +208,7 @@ void Game::navigateHangar(HangarIndex& index) {
         case HangarList::Ship:
             m_shipSelect = stepSelection(m_shipSelect, index.shipNames.size(), control.forward);
             loadSelectedShip(index);
+            m_flash.stop();
             break;
         case HangarList::Pilot:
             m_pSelect = stepSelection(m_pSelect, index.playerNames.size(), control.forward);
@@ -202,4 +245,14 @@ void Game::drawHangar(const HangarIndex& index, bool canDrive) {
     hangar.drawShipPanel(index.shipNames[m_shipSelect], index.shipCpu[m_shipSelect], canDrive);
     hangar.drawLevelPanel(index.levelDetail[m_lvlSelect]);
     hangar.drawPilotPanel(m_score);
+    // In what the panels leave free, for the player of the game program:
+    // why a ship is refused, its equipment, the hint of the help.
+    if (m_settings != nullptr) {
+        const ShipNeeds needs = ShipNeeds::of(m_player, index.shipCpu[m_shipSelect]);
+        const PilotUnlocks unlocks = PilotUnlocks::of(m_score);
+        hangar.drawRefusalReason(refusalReason(needs, unlocks), m_flash.next());
+        hangar.drawEquipment(equipmentLines(needs, unlocks), *m_player.getPos());
+        hangar.drawHelpHint();
+    }
+    drawOverlay();
 }

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 
+#include "GameOverPrompt.h"
 #include "MissionClock.h"
 #include "MissionTap.h"
 #include "Screens/PauseOverlay.h"
@@ -159,12 +160,9 @@ void Game::hideAndCapturePointer() {
 // it was left.
 void Game::runMissionFrame() {
     if (m_overlay != nullptr) {
-        if (m_overlay->closesOnLeave() && m_controls.pressed(Action::Leave)) {
-            m_leaveTaken = true;
-            closeOverlay();
-        } else if (!m_overlay->update(m_controls)) {
-            closeOverlay();
-        }
+        updateOverlay();
+    } else if (m_controls.pressed(Action::Help)) {
+        openHelp();
     } else if (m_controls.pressed(Action::Pause) || m_controls.focusLost()) {
         openOverlay(std::make_unique<PauseOverlay>());
     }
@@ -211,6 +209,10 @@ void Game::drawMission() {
     m_hiter.draw(m_screen);
     if (!m_player.getIsAlive() || m_waver.hasLost()) {
         printGameOver();
+        if (m_settings != nullptr) {
+            GameOverPrompt::draw(m_screen,
+                                 {!m_player.getIsAlive(), m_waver.hasLost(), m_waver.hasWon()});
+        }
     }
 }
 

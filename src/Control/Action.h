@@ -38,6 +38,8 @@ enum class Action {
     Mute,
     Fullscreen,
     Help,
+    // The hangar: a new pilot.
+    NewPilot,
     Count
 };
 

@@ -17,6 +17,8 @@ public:
     virtual void draw(SDL_Surface* screen) const = 0;
     // Whether Escape closes it (rather than leaving the screen below).
     virtual bool closesOnLeave() const = 0;
+    // Whether it takes typed text, so that letter keys mean nothing else.
+    virtual bool takesText() const { return false; }
 };
 
 #endif

@@ -28,6 +28,7 @@ public:
     bool update(const Controls& controls) override;
     void draw(SDL_Surface* screen) const override;
     bool closesOnLeave() const override { return true; }
+    bool takesText() const override { return true; }
 
     // The name typed so far.
     const std::string& name() const { return m_name; }

@@ -1,0 +1,179 @@
+// The screens the game program adds to its hangar and missions: the hint of
+// the help, why a ship is refused, the help over either place (which closes
+// on F1, H or Escape and changes nothing else), a new pilot typed in the
+// hangar, and the prompt under "GAME OVER". A game never configured shows
+// none of these texts beside its own.
+
+#include "Events/EventListener.h"
+#include "FakePlatform.h"
+#include "Game.h"
+#include "GameFiles.h"
+#include "GameOverPrompt.h"
+#include "HangarScreen.h"
+#include "Screens/HelpOverlay.h"
+#include "Screens/PauseOverlay.h"
+#include "Settings/Settings.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned kSafetyFrames = 2000;
+
+class Refusals : public EventListener {
+public:
+    void hear(const std::vector<GameEvent>& events) override {
+        count +=
+            static_cast<int>(std::count_if(events.begin(), events.end(), [](const GameEvent& e) {
+                return e.kind == GameEventKind::ShipRefused;
+            }));
+    }
+    int count = 0;
+};
+
+class GameScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FakePlatform::reset();
+        FakePlatform::setFrameLimit(kSafetyFrames);
+        writeIndex("Levels", {"> Alpha", "> Drift"});
+        // The Guepe mounts a Disper the pilot lacks; the Moineau flies.
+        writeIndex("Ships", {"Guepe", "Moineau"});
+        writePlayerShip("Guepe", {"[<m"});
+        writePlayerShip("Moineau", {"[-m"});
+        writeIndex("Saves", {"Ace"});
+        writePilot("Ace", pilotSave(40, 0, false));
+        writeEnemyShip("Drift", "drifter", {"m"});
+        writeWaveFile("Drift", 1, "drifter 10 0\n");
+    }
+    void TearDown() override { EXPECT_FALSE(FakePlatform::frameLimitHit()); }
+
+    std::unique_ptr<Game> start(bool configured) {
+        auto game = std::make_unique<Game>();
+        if (configured) {
+            game->configure(m_settings, false);
+        }
+        EXPECT_TRUE(game->init());
+        FakePlatform::setTicks(100000);
+        return game;
+    }
+
+    ScratchDir m_scratch;
+    Settings m_settings;
+};
+
+TEST_F(GameScreensTest, TheHangarTellsWhyAShipIsRefusedAndFlashesItOnReturn) {
+    std::unique_ptr<Game> game = start(true);
+    Refusals refusals;
+    game->addListener(&refusals);
+    FakePlatform::keyPress(3, SDLK_RETURN);
+    FakePlatform::keyPress(10, SDLK_ESCAPE);
+    FrameLog log;
+    EXPECT_EQ(game->menu(), "Quit") << "a refused ship does not launch";
+    EXPECT_TRUE(hasText(log.frame(1), HangarScreen::kHelpHint));
+    const DrawCall* reason = findText(log.frame(1), "Il manque : Disper");
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(reason->y, 82);
+    const DrawCall* flashing = findText(log.frame(3), "Il manque : Disper");
+    ASSERT_NE(flashing, nullptr);
+    EXPECT_NE(std::make_tuple(flashing->r, flashing->g, flashing->b),
+              std::make_tuple(reason->r, reason->g, reason->b))
+        << "Return flashes the reason";
+    EXPECT_EQ(refusals.count, 1);
+}
+
+TEST_F(GameScreensTest, AGameNeverConfiguredShowsOnlyItsOwnTexts) {
+    std::unique_ptr<Game> game = start(false);
+    FakePlatform::keyPress(2, SDLK_ESCAPE);
+    FrameLog log;
+    game->menu();
+    EXPECT_FALSE(hasText(log.frame(1), HangarScreen::kHelpHint));
+    EXPECT_FALSE(hasText(log.frame(1), "Il manque : Disper"));
+}
+
+TEST_F(GameScreensTest, HelpOverTheHangarClosesOnF1HOrEscapeAndChangesNothing) {
+    std::unique_ptr<Game> game = start(true);
+    FakePlatform::keyPress(2, SDLK_F1);
+    FakePlatform::keyPress(4, SDLK_DOWN);    // under the help: no step in the levels
+    FakePlatform::keyPress(6, SDLK_h);       // closes it
+    FakePlatform::keyPress(8, SDLK_h);       // opens it again
+    FakePlatform::keyPress(10, SDLK_ESCAPE); // closes it, and leaves nothing
+    FakePlatform::keyPress(14, SDLK_RIGHT);  // the Moineau
+    FakePlatform::keyPress(16, SDLK_RETURN);
+    FrameLog log;
+    EXPECT_EQ(game->menu(), "> Alpha") << "the level stayed, the game did not quit";
+    const std::vector<std::pair<unsigned, bool>> shown = {{1, false}, {3, true}, {5, true},
+                                                          {7, false}, {9, true}, {12, false}};
+    for (const auto& s : shown) {
+        EXPECT_EQ(hasText(log.frame(s.first), HelpOverlay::kTitle), s.second) << s.first;
+    }
+}
+
+TEST_F(GameScreensTest, HelpOverAMissionPausesItAndEscapeClosesItWithoutLeaving) {
+    std::unique_ptr<Game> game = start(true);
+    FakePlatform::keyPress(2, SDLK_RIGHT);
+    FakePlatform::keyPress(4, SDLK_DOWN);
+    FakePlatform::keyPress(6, SDLK_RETURN);
+    ASSERT_EQ(game->menu(), "> Drift");
+    const unsigned m = FakePlatform::frames();
+    FakePlatform::keyPress(m + 10, SDLK_F1);
+    FakePlatform::keyPress(m + 20, SDLK_ESCAPE);
+    FakePlatform::keyPress(m + 30, SDLK_ESCAPE);
+    FrameLog log;
+    EXPECT_FALSE(game->rush("Drift"));
+    EXPECT_EQ(FakePlatform::frames(), m + 31) << "the second Escape left, not the first";
+    EXPECT_TRUE(hasText(log.frame(m + 15), HelpOverlay::kTitle));
+    const DrawCall* at12 = findText(log.frame(m + 12), "m");
+    const DrawCall* at18 = findText(log.frame(m + 18), "m");
+    ASSERT_NE(at12, nullptr);
+    ASSERT_NE(at18, nullptr);
+    EXPECT_EQ(at12->x, at18->x) << "the mission stands still under the help";
+    EXPECT_FALSE(hasText(log.frame(m + 25), HelpOverlay::kTitle));
+}
+
+TEST_F(GameScreensTest, NTypesANewPilotWhoIsSelected) {
+    std::unique_ptr<Game> game = start(true);
+    FakePlatform::keyPress(2, SDLK_n);
+    FakePlatform::keyPress(4, SDLK_z);
+    FakePlatform::keyPress(6, SDLK_e);
+    FakePlatform::keyPress(8, SDLK_m); // a letter of the name, not the mute key
+    FakePlatform::keyPress(10, SDLK_RETURN);
+    FakePlatform::keyPress(14, SDLK_ESCAPE);
+    FrameLog log;
+    EXPECT_EQ(game->menu(), "Quit");
+    EXPECT_EQ(readFile("Saves/index.txt"), "Ace\nzem\n");
+    EXPECT_TRUE(fileExists("Saves/zem.txt"));
+    const DrawCall* name = findText(log.frame(12), "zem");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->x, 50);
+    EXPECT_EQ(name->y, 360) << "the new pilot is the one shown";
+}
+
+TEST_F(GameScreensTest, GameOverSaysWhatToDo) {
+    std::unique_ptr<Game> game = start(true);
+    FakePlatform::keyPress(2, SDLK_RIGHT);
+    FakePlatform::keyPress(4, SDLK_DOWN);
+    FakePlatform::keyPress(6, SDLK_RETURN);
+    ASSERT_EQ(game->menu(), "> Drift");
+    unsigned lost = 0;
+    FrameLog log([&](unsigned frame, const std::vector<DrawCall>& calls) {
+        if (lost == 0 && hasText(calls, "GAME OVER")) {
+            lost = frame;
+            FakePlatform::keyPress(frame + 2, SDLK_ESCAPE);
+        }
+    });
+    game->rush("Drift");
+    ASSERT_GT(lost, 0U);
+    const DrawCall* prompt = findText(log.frame(lost), GameOverPrompt::kPrompt);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->x, 12);
+    EXPECT_EQ(prompt->y, 40);
+}
+
+} // namespace
