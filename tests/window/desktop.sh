@@ -2,7 +2,8 @@
 # The game on a desktop: no display gives the set-up error at once; --scale 2
 # opens a window twice as large showing the picture doubled; F11 covers the
 # screen and is remembered in the settings; P freezes a mission and resumes
-# it; a minimised window pauses; a 10 ms tap of Escape quits the hangar.
+# it; a minimised window pauses; a pilot typed after N is saved; a 10 ms
+# tap of Escape quits the hangar.
 #
 # Usage: desktop.sh <path-to-korvath> <repo-root>
 
@@ -133,7 +134,19 @@ tap Escape
 sleep 0.5
 quit_with_escape "$window" "the game did not end from the hangar"
 
-# 5. A 10 ms tap of Escape quits the hangar.
+# 5. A new pilot typed in the hangar is saved and listed.
+start_game
+xdotool key n
+sleep 0.3
+xdotool type --delay 80 Zed
+xdotool key Return
+sleep 0.5
+[ -f "$run/Saves/Zed.txt" ] || fail "no save file for the new pilot Zed"
+grep -qx Zed "$run/Saves/index.txt" || fail "Zed is not in the pilot index"
+quit_with_escape "$window" "the game did not end after the new pilot"
+echo "ok: a pilot typed in the hangar has a save file and a line in the index"
+
+# 6. A 10 ms tap of Escape quits the hangar.
 start_game
 xdotool keydown Escape
 sleep 0.01
