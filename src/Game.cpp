@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "Display/WindowIcon.h"
 #include "Events/EventListener.h"
 #include "GameLimits.h"
 #include "MissionClock.h"
@@ -74,6 +75,9 @@ void Game::startAdditions() {
         return;
     }
     m_display.apply(m_settings->fullscreen(), m_settings->scale());
+    if (m_icon != nullptr) {
+        ::setWindowIcon(m_icon, m_iconSize);
+    }
     startPad();
     activeInput().setPointerMap(m_display.pointerMap());
     applyBindingSettings(*m_settings, m_bindings);

@@ -63,6 +63,12 @@ public:
     // them). Without audio, the sound is never opened at all.
     void configure(Settings& settings, bool audio = true);
 
+    // The window's icon, as the bytes of a BMP file; set after the window opens.
+    void setWindowIcon(const unsigned char* bmp, std::size_t size) {
+        m_icon = bmp;
+        m_iconSize = size;
+    }
+
     // Follows every mission from now on, frame by frame (the replay
     // recorder); not owned, nullptr for none.
     void setMissionTap(MissionTap* tap) { m_tap = tap; }
@@ -175,6 +181,8 @@ private:
     Settings* m_settings;
     bool m_audio;
     Sound m_sound;
+    const unsigned char* m_icon = nullptr;
+    std::size_t m_iconSize = 0;
     // The joystick input, held beside m_input when a pad was found at start.
     std::unique_ptr<InputAndJoy> m_pad;
     // The mission's music has ended in its sting.

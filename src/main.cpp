@@ -1,12 +1,23 @@
 // Entry point: the command line read, the settings loaded, one game object,
-// set up, run, and a last line on the way out.
+// set up, run with every mission recorded, and a last line on the way out;
+// or a replay file shown or verified instead.
 
 #include "Display/VideoDriver.h"
 #include "Game.h"
+#include "Replay/ReplayRecorder.h"
+#include "Replay/ReplayRun.h"
 #include "Settings/Options.h"
 #include "Settings/Settings.h"
 
+#include <cstddef>
+#include <cstdlib>
 #include <iostream>
+
+#ifdef KORVATH_WINDOW_ICON
+// The icon the build paints, carried by the program for its window.
+extern const unsigned char kKorvathIconBmp[];
+extern const std::size_t kKorvathIconBmpSize;
+#endif
 
 int main(int argc, char** argv) {
     const CommandLine command = parseCommandLine(argc, argv, KORVATH_VERSION);
@@ -15,6 +26,12 @@ int main(int argc, char** argv) {
         std::cerr << command.errors << std::flush;
         return command.status;
     }
+    if (command.options.verify) {
+        // No window and no sound: a check runs anywhere, as fast as it can.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        return verifyReplay(command.options.replayPath);
+    }
     // Declared before the game, so that it outlives the game that writes it.
     Settings settings;
     const std::string& chosen = command.options.settingsPath;
@@ -22,8 +39,17 @@ int main(int argc, char** argv) {
     settings.applyOptions(command.options);
 
     refuseTextModeVideo();
+    if (!command.options.replayPath.empty()) {
+        return watchReplay(command.options.replayPath, settings, !command.options.mute);
+    }
     Game myGame;
+    ReplayRecorder recorder(myGame, KORVATH_VERSION);
+    myGame.setMissionTap(&recorder);
+    myGame.addListener(&recorder);
     myGame.configure(settings, !command.options.mute);
+#ifdef KORVATH_WINDOW_ICON
+    myGame.setWindowIcon(kKorvathIconBmp, kKorvathIconBmpSize);
+#endif
     if (!myGame.init()) {
         return 1;
     }

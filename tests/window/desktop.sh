@@ -80,9 +80,17 @@ start_xserver 2600x1500x24
 start_game
 shot "$tmp/plain.png"
 [ "$(geometry)" = "WIDTH=1280 HEIGHT=720 " ] || fail "the game's own window is $(geometry)"
+# The game's icon: as the classic library gives it (an icon pixmap in the
+# window manager hints) or as sdl12-compat does (_NET_WM_ICON).
+xprop -id "$window" | grep -qE 'bitmap id # to use for icon|^_NET_WM_ICON' ||
+    fail "the window has no icon"
 quit_with_escape "$window" "the game did not end on Escape"
 start_game --scale 2
 [ "$(geometry)" = "WIDTH=2560 HEIGHT=1440 " ] || fail "--scale 2 gives a window of $(geometry)"
+# Without a window manager, a window that grew where it opened may stand
+# partly off the screen (sdl12-compat keeps its first place): bring it in.
+xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0
+sleep 0.5
 shot "$tmp/double.png"
 convert "$tmp/double.png" -sample 50% "$tmp/halved.png"
 [ "$(differ "$tmp/plain.png" "$tmp/halved.png")" = "0" ] ||

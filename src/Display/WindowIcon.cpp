@@ -1,0 +1,22 @@
+#include "Display/WindowIcon.h"
+
+#include "Log.h"
+
+#include <SDL.h>
+
+#include <string>
+
+bool setWindowIcon(const unsigned char* bmp, std::size_t size) {
+    if (bmp == nullptr || size == 0) {
+        return false;
+    }
+    SDL_RWops* bytes = SDL_RWFromConstMem(bmp, static_cast<int>(size));
+    SDL_Surface* icon = bytes != nullptr ? SDL_LoadBMP_RW(bytes, 1) : nullptr;
+    if (icon == nullptr) {
+        Log::line(std::string("korvath: the window's icon cannot be read: ") + SDL_GetError());
+        return false;
+    }
+    SDL_WM_SetIcon(icon, nullptr);
+    SDL_FreeSurface(icon);
+    return true;
+}
