@@ -110,9 +110,12 @@ TEST(SaveRace, TwoGamesSavingOnePilotLeaveAWholeProfileToEveryRead) {
     EXPECT_GT(reads, 1u);
     ASSERT_TRUE(WIFEXITED(firstStatus) && WEXITSTATUS(firstStatus) == 0);
     ASSERT_TRUE(WIFEXITED(secondStatus) && WEXITSTATUS(secondStatus) == 0);
-    // The last save of one of them, whole, and no temporary file left over.
+    // The last save of one of them, whole, and no temporary file left over. A
+    // game that loads the pilot after the other's first saves starts from
+    // their victories, so the last count is at least the number of saves.
     const std::string last = readFile("Saves/Race.txt");
-    EXPECT_TRUE(last == firstGames(kSaves) || last == secondGames(kSaves)) << last;
+    EXPECT_TRUE(isWholeProfile(last)) << last;
+    EXPECT_GE(std::stoul(last.substr(last.find('\n') + 1)), kSaves) << last;
     EXPECT_EQ(savesFolder(), (std::set<std::string>{"index.txt", "Race.txt"}));
 }
 
