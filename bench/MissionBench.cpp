@@ -4,6 +4,7 @@
 #include "BenchSound.h"
 #include "CpuShare.h"
 #include "Game.h"
+#include "Replay/ReplayRecorder.h"
 #include "ScenarioDir.h"
 
 #include <SDL.h>
@@ -193,6 +194,10 @@ MissionResult runMission(const Scenario& scenario, const MissionPlan& plan) {
     Game game;
     if (!game.init()) {
         return result;
+    }
+    ReplayRecorder recorder(game, "bench");
+    if (plan.record) {
+        game.setMissionTap(&recorder);
     }
     // As in the game, the sound opens after the window.
     if (plan.sound) {

@@ -19,6 +19,8 @@ struct MissionPlan {
     unsigned floorRepeats = 2;
     // The game's sound open and hearing the mission.
     bool sound = true;
+    // The replay recorder following the mission, as in a player's game.
+    bool record = false;
 };
 
 struct MissionResult {

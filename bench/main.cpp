@@ -6,8 +6,12 @@
 // SDL_AUDIODRIVER names another, and the share of a core its mixer thread
 // takes is told beside each frame ratio.
 //
-//   korvath_bench [--quick] [--no-startup] [--no-sound] [--figures FILE] [scenario...]
+//   korvath_bench [--quick] [--no-startup] [--no-sound] [--record] [--figures FILE]
+//                 [scenario...]
 //
+// --record has the replay recorder follow every mission, as it does in a
+// player's game: run with and without it, the frame ratios tell what
+// recording costs.
 // --no-sound measures the missions silent, the audio never opened, as before
 // the game had sound; --figures also writes the figures to FILE, a line each
 // (see Figures.h). Each scenario runs three times, in turn with the others, each
@@ -204,6 +208,8 @@ bool readOptions(int argc, char** argv, Options& options) {
             options.startup = false;
         } else if (arg == "--no-sound") {
             options.plan.sound = false;
+        } else if (arg == "--record") {
+            options.plan.record = true;
         } else if (arg == "--figures" && i + 1 < argc) {
             options.figures = argv[++i];
         } else if (const Scenario* s = findScenario(arg)) {
@@ -257,6 +263,9 @@ int main(int argc, char** argv) {
 
     printLibrary(figures);
     printSound(plan, figures);
+    if (plan.record) {
+        std::printf("Recording on (--record): the replay recorder follows every mission.\n\n");
+    }
     if (options.startup) {
         printStartups(plan.sound, figures);
     }

@@ -9,7 +9,18 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 
-enum class Action { Fullscreen, Windowed, Scale, Settings, Mute, NoMusic, Help, Version };
+enum class Action {
+    Fullscreen,
+    Windowed,
+    Scale,
+    Settings,
+    Mute,
+    NoMusic,
+    Replay,
+    Verify,
+    Help,
+    Version
+};
 
 struct OptionName {
     const char* name;
@@ -17,13 +28,15 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 9> kOptionNames = {{
+constexpr std::array<OptionName, 11> kOptionNames = {{
     {"--fullscreen", Action::Fullscreen, false},
     {"--windowed", Action::Windowed, false},
     {"--scale", Action::Scale, true},
     {"--settings", Action::Settings, true},
     {"--mute", Action::Mute, false},
     {"--no-music", Action::NoMusic, false},
+    {"--replay", Action::Replay, true},
+    {"--verify", Action::Verify, true},
     {"--help", Action::Help, false},
     {"-h", Action::Help, false},
     {"--version", Action::Version, false},
@@ -43,6 +56,12 @@ constexpr const char* kUsage =
     "                       ${XDG_CONFIG_HOME:-~/.config}/korvath/settings.txt\n"
     "      --mute           no sound\n"
     "      --no-music       no music\n"
+    "      --replay FILE    show a recorded mission (Replays/*.txt) in the window,\n"
+    "                       then end; Escape stops it, Space or Right held doubles\n"
+    "                       its pace\n"
+    "      --verify FILE    play a recorded mission without a window as fast as\n"
+    "                       possible and check it ends as recorded (status 0), not\n"
+    "                       (1), or that the file cannot be used (2)\n"
     "  -h, --help           show this help and end\n"
     "      --version        show the version and end\n"
     "\n"
@@ -142,6 +161,15 @@ std::optional<CommandLine> apply(Action action, const std::string& value, Option
         break;
     case Action::NoMusic:
         options.noMusic = true;
+        break;
+    case Action::Replay:
+    case Action::Verify:
+        if (value.empty()) {
+            return failure(std::string(action == Action::Replay ? "--replay" : "--verify") +
+                           " needs a file");
+        }
+        options.replayPath = value;
+        options.verify = action == Action::Verify;
         break;
     case Action::Help:
         return ending(usageText());

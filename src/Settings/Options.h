@@ -9,6 +9,8 @@
 //   --scale N, --scale=N      window scale, 1 to 4, fractions like 1.5 allowed
 //   --settings PATH           another settings file than the usual one
 //   --mute, --no-music        no sound, or no music, for this run
+//   --replay FILE             shows a replay file in the window, then ends
+//   --verify FILE             plays a replay file headless and checks it
 //   -h, --help                the options and the controls, on standard output
 //   --version                 "korvath <version>" on standard output
 //
@@ -26,6 +28,10 @@ struct Options {
     std::string settingsPath; // empty: the usual settings file
     bool mute = false;
     bool noMusic = false;
+    // A replay file to show (or, with verify, to check) instead of playing;
+    // empty: play. Of --replay and --verify, the last one given wins.
+    std::string replayPath;
+    bool verify = false;
 };
 
 // The answer for main: play with the options, or print output to standard

@@ -1,0 +1,91 @@
+#include "Replay/DataFiles.h"
+
+#include "Replay/Fnv.h"
+#include "TextFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace {
+
+// A level folder holds a few dozen small files; a file beyond this is
+// fingerprinted by its first bytes only.
+constexpr std::size_t kMostBytes = 1U << 22U;
+constexpr std::size_t kMostLevelFiles = 1000;
+
+bool fingerprint(const std::string& path, DataFile& file) {
+    std::ifstream in(path, std::ios::binary);
+    if (!namesOneFile(path) || !in) {
+        return false;
+    }
+    std::string bytes(kMostBytes, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    Fnv hash;
+    hash.addBytes(bytes);
+    file.path = path;
+    file.hash = hash.value();
+    return true;
+}
+
+std::vector<std::string> levelFileNames(const std::string& planet) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    const std::filesystem::path folder = "Levels/" + planet;
+    if (planet.empty() || !std::filesystem::is_directory(folder, ec)) {
+        return names;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (names.size() == kMostLevelFiles) {
+            break;
+        }
+        if (entry.is_regular_file(ec)) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const DataFile* findFile(const std::vector<DataFile>& files, const std::string& path) {
+    const auto found = std::find_if(files.begin(), files.end(),
+                                    [&path](const DataFile& file) { return file.path == path; });
+    return found != files.end() ? &*found : nullptr;
+}
+
+} // namespace
+
+std::vector<DataFile> missionDataFiles(const std::string& planet, const std::string& ship) {
+    std::vector<DataFile> files;
+    DataFile file;
+    const std::string folder = "Levels/" + planet + "/";
+    for (const std::string& name : levelFileNames(planet)) {
+        if (fingerprint(folder + name, file)) {
+            files.push_back(file);
+        }
+    }
+    if (fingerprint("Ships/" + ship + ".txt", file)) {
+        files.push_back(file);
+    }
+    return files;
+}
+
+std::vector<std::string> changedDataFiles(const std::vector<DataFile>& recorded,
+                                          const std::vector<DataFile>& now) {
+    std::vector<std::string> changed;
+    for (const DataFile& then : recorded) {
+        const DataFile* current = findFile(now, then.path);
+        if (current == nullptr || current->hash != then.hash) {
+            changed.push_back(then.path);
+        }
+    }
+    for (const DataFile& current : now) {
+        if (findFile(recorded, current.path) == nullptr) {
+            changed.push_back(current.path);
+        }
+    }
+    return changed;
+}

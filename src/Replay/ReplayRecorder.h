@@ -1,0 +1,70 @@
+#ifndef KORVATH_REPLAY_REPLAYRECORDER_H
+#define KORVATH_REPLAY_REPLAYRECORDER_H
+
+// Records every mission the game plays into a replay file of the Replays
+// folder, named by date, pilot and planet: the header as the mission begins,
+// each frame's controls and clock step as it is played, the ending as the
+// mission ends. Only the newest files are kept; a mission left within its
+// first second of mission time is not. A file that cannot be written costs
+// the recording only, with one line on standard error: never the mission,
+// never the pilot's save.
+//
+// It is set as the game's mission tap and added as one of its listeners: it
+// hears the player's volleys, for the weapons still reloading when the next
+// mission begins.
+
+#include "Events/EventListener.h"
+#include "MissionTap.h"
+#include "Replay/Replay.h"
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class Game;
+
+class ReplayRecorder : public MissionTap, public EventListener {
+public:
+    // Follows the missions of game, whose version the files name.
+    ReplayRecorder(Game& game, std::string gameVersion);
+
+    void missionBegins(const std::string& planet, unsigned seed, Uint32 clockStart) override;
+    void framePlayed(const ActionFrame& controls, Uint32 step, Game& game) override;
+    void missionEnds(Game& game, bool won) override;
+    void hear(const std::vector<GameEvent>& events) override;
+
+    // Another folder than Replays, and another number of files to keep (tests).
+    void setFolder(const std::string& folder) { m_folder = folder; }
+    void setKept(std::size_t kept) { m_kept = kept; }
+    // The file the last mission was written to; empty when it was not kept.
+    const std::string& lastFile() const { return m_lastFile; }
+
+private:
+    void addFrame(const ActionFrame& controls, Uint32 step);
+    void noteVolleys();
+    void noteCarriedOver();
+    void noteFirstWave(Game& game);
+    void write();
+    std::string freeFileName() const;
+    void removeOldest() const;
+
+    Game& m_game;
+    std::string m_gameVersion;
+    std::string m_folder;
+    std::size_t m_kept;
+    bool m_recording;
+    Replay m_replay;
+    // A check ends the run it closes: the next frame starts a new one.
+    bool m_runClosed;
+    // The mission clock of the frame being played; the player's weapons
+    // fired in it, and the clock of each weapon's last volley.
+    Uint32 m_clock;
+    std::bitset<9> m_firedNow;
+    std::bitset<9> m_everFired;
+    std::array<Uint32, 9> m_lastVolley;
+    std::string m_lastFile;
+};
+
+#endif

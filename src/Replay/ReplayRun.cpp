@@ -1,0 +1,172 @@
+#include "Replay/ReplayRun.h"
+
+#include "Game.h"
+#include "Log.h"
+#include "MissionClock.h"
+#include "Replay/DataFiles.h"
+#include "Replay/MissionState.h"
+#include "Replay/Replay.h"
+#include "Replay/ReplaySource.h"
+#include "Replay/ReplayText.h"
+#include "Settings/Settings.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Where the hangar shows the ship it loads, as a mission then finds it.
+constexpr Sint16 kHangarShipX = 50;
+constexpr Sint16 kHangarShipY = 100;
+// The wave manager's pause before it calls a wave.
+constexpr Uint32 kWavePause = 3000;
+constexpr int kUnusable = 2;
+constexpr int kDiffers = 1;
+constexpr int kNoWindow = 1;
+
+bool loadReplay(const std::string& path, Replay& replay) {
+    std::string why;
+    if (!readReplay(path, replay, why)) {
+        Log::line("korvath: " + path + ": " + why);
+        return false;
+    }
+    return true;
+}
+
+void warnChangedData(const std::string& path, const Replay& replay) {
+    const std::vector<std::string> changed =
+        changedDataFiles(replay.files, missionDataFiles(replay.planet, replay.ship));
+    if (changed.empty()) {
+        return;
+    }
+    std::string list;
+    for (const std::string& file : changed) {
+        list += (list.empty() ? "" : ", ") + file;
+    }
+    Log::line("korvath: " + path + ": the data changed since the recording (" + list +
+              "); the replay may go another way");
+}
+
+// The mission clock when the wave manager last saw a wave destroyed, as the
+// recording implies it: just over a pause before the frame the first wave
+// came in, or the start of the mission when it never came.
+Uint32 lastWaveDestroyed(const Replay& replay) {
+    if (replay.firstWave == 0) {
+        return replay.clockStart;
+    }
+    Uint32 clock = replay.clockStart;
+    Uint32 frames = 0;
+    for (const FrameRun& run : replay.runs) {
+        for (Uint32 k = 0; k < run.count && frames < replay.firstWave; ++k, ++frames) {
+            clock += run.step;
+        }
+    }
+    return clock - kWavePause - 1;
+}
+
+// A game as the recorded mission began: the wave manager's pause timed as it
+// was, the recorded ship loaded as the hangar loads it.
+std::unique_ptr<Game> gameFor(const Replay& replay) {
+    MissionClock::follow(lastWaveDestroyed(replay));
+    auto game = std::make_unique<Game>();
+    MissionClock::reset();
+    return game;
+}
+
+SDL_Rect rectAt(const AimPoint& point) {
+    SDL_Rect rect{};
+    rect.x = point.x;
+    rect.y = point.y;
+    return rect;
+}
+
+// The recorded ship loaded as the hangar loads it, with what it kept from
+// the missions before: its weapons still reloading (a volley at the clock of
+// the last one sets each timer; the shots go as the mission begins) and the
+// guided weapons' last aiming points.
+void prepareShip(Game& game, const Replay& replay) {
+    Ally& ship = game.getPlayer();
+    ship.loadShape("Ships/" + replay.ship + ".txt");
+    ship.setPos(kHangarShipX, kHangarShipY);
+    for (const Reload& reload : replay.reloads) {
+        MissionClock::follow(reload.clock);
+        ship.fire(reload.weapId);
+    }
+    MissionClock::reset();
+    HitManager& hits = game.getHiter();
+    hits.setNearPt(rectAt(replay.nearest));
+    hits.setNearAxe(rectAt(replay.nearestRow));
+    hits.setNearAlly(rectAt(replay.heart));
+}
+
+std::string ending(ReplayOutcome outcome, Uint32 frames, std::uint64_t state) {
+    return std::string(outcomeName(outcome)) + ", " + std::to_string(frames) +
+           " frames, final state " + hashText(state);
+}
+
+std::string whereItDiverged(const ReplaySource& source) {
+    if (!source.diverged()) {
+        return "the state differs after frame " + std::to_string(source.lastAgreed());
+    }
+    if (source.divergedBy() == 0) {
+        return "the state differs from the start";
+    }
+    return "the state first differs by frame " + std::to_string(source.divergedBy()) +
+           " (as recorded at frame " + std::to_string(source.lastAgreed()) + ")";
+}
+
+} // namespace
+
+int watchReplay(const std::string& path, const Settings& settings, bool audio) {
+    Replay replay;
+    if (!loadReplay(path, replay)) {
+        return kUnusable;
+    }
+    warnChangedData(path, replay);
+    // The player's window and sound, for this run only: a key the recording
+    // pressed (F11, M) changes nothing on disk.
+    Settings viewing;
+    viewing.setFullscreen(settings.fullscreen());
+    viewing.setScale(settings.scale());
+    viewing.setEffectsVolume(settings.effectsVolume());
+    viewing.setMusicVolume(settings.musicVolume());
+    viewing.setMute(settings.mute());
+    viewing.setMusic(settings.music());
+    std::unique_ptr<Game> game = gameFor(replay);
+    game->configure(viewing, audio);
+    if (!game->init()) {
+        return kNoWindow;
+    }
+    prepareShip(*game, replay);
+    ReplaySource source(replay, *game, true);
+    game->replayMission(source, replay.planet);
+    return 0;
+}
+
+int verifyReplay(const std::string& path) {
+    Replay replay;
+    if (!loadReplay(path, replay)) {
+        return kUnusable;
+    }
+    warnChangedData(path, replay);
+    std::unique_ptr<Game> game = gameFor(replay);
+    if (!game->init()) {
+        Log::line("korvath: " + path + ": the game could not start to verify it");
+        return kUnusable;
+    }
+    prepareShip(*game, replay);
+    ReplaySource source(replay, *game, false);
+    const bool won = game->replayMission(source, replay.planet);
+    const ReplayOutcome outcome = missionOutcome(*game, won);
+    const std::string played = ending(outcome, source.framesPlayed(), source.finalState());
+    const bool agrees = outcome == replay.outcome && source.framesPlayed() == replay.frameCount &&
+                        source.finalState() == replay.finalHash && !source.diverged();
+    if (agrees) {
+        Log::line("korvath: verify " + replay.planet + ": " + played + ": as recorded");
+        return 0;
+    }
+    Log::line("korvath: verify " + replay.planet + ": " + played + ": the recording says " +
+              ending(replay.outcome, replay.frameCount, replay.finalHash) + "; " +
+              whereItDiverged(source));
+    return kDiffers;
+}

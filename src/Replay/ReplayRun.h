@@ -1,0 +1,29 @@
+#ifndef KORVATH_REPLAY_REPLAYRUN_H
+#define KORVATH_REPLAY_REPLAYRUN_H
+
+// The game's two ways of playing a replay file again, for the command line:
+// watched in the window at the recorded pace (--replay), or verified as fast
+// as the machine allows, drawn to no window (--verify). Either one warns
+// when the level's or the ship's files changed since the recording, loads
+// the recorded ship as the hangar does, and plays the recorded controls; it
+// writes no save, grants no loot, changes no setting and records nothing.
+// A file that cannot be used is one line on standard error and status 2.
+
+#include <string>
+
+class Settings;
+
+// Shows the replay in the window opened as the player's settings ask (only
+// for this run: nothing is written back); audio false keeps it silent.
+// Status 0 when it was shown to its end or stopped by the viewer, 1 when the
+// window cannot open, 2 when the file cannot be used.
+int watchReplay(const std::string& path, const Settings& settings, bool audio);
+
+// Plays the replay unpaced and says on standard error how it ended (outcome,
+// frame count and final state) against what the file recorded. Status 0
+// when all three agree, 1 when they differ (with the first check of the
+// state that did), 2 when the file cannot be used or the game cannot start.
+// Set SDL_VIDEODRIVER and SDL_AUDIODRIVER to "dummy" first for no window.
+int verifyReplay(const std::string& path);
+
+#endif

@@ -1,0 +1,44 @@
+#ifndef KORVATH_REPLAY_REPLAYTEXT_H
+#define KORVATH_REPLAY_REPLAYTEXT_H
+
+// The replay file's text, written and read. Plain lines of "key value", in a
+// fixed order: the header (format and game versions, planet, ship, pilot,
+// seed, clock start, the aiming points and reload timers kept from the
+// mission before, a fingerprint of every data file and of the player's ship
+// at the start), then one line per run of identical frames between
+// "controls" and "end", with a check of the state every 60 frames, then the
+// ending (outcome, frame count, first wave, final state).
+//
+//   <step> <held> <pressed> <x> <y> <xRel> <yRel> <flags>[ *<count>]
+//
+// held and pressed are the actions as hexadecimal bit sets (bit n: the n-th
+// action of the game's list); flags are "-" or some of "c" (close asked),
+// "f" (focus lost), "a" (Alt held), in that order. The reader is strict and
+// bounded: it takes only what the writer writes, within limits that keep
+// its memory and a replay's length in check, and says what is wrong where.
+
+#include "Replay/Replay.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The format this game writes and the newest it reads.
+constexpr int kReplayFormat = 1;
+// A check of the state after every this many frames.
+constexpr Uint32 kCheckEvery = 60;
+// The bounds of the reader: a larger file, or one with more frames (over
+// nine hours of play), is refused.
+constexpr std::size_t kMostReplayBytes = 32U << 20U;
+constexpr Uint64 kMostReplayFrames = 2000000;
+
+std::string replayText(const Replay& replay);
+// A state or file fingerprint as the file writes it: 16 hexadecimal digits.
+std::string hashText(std::uint64_t hash);
+
+// Reads the text into replay; false with the reason in why ("line 12: ...").
+bool parseReplay(const std::string& text, Replay& replay, std::string& why);
+// The same for a file; a missing, unreadable or enormous file is refused.
+bool readReplay(const std::string& path, Replay& replay, std::string& why);
+
+#endif

@@ -1,0 +1,104 @@
+// Every campaign planet recorded as a player would fly it: the autopilot
+// takes a pilot with every unlock through the hangar and into the mission
+// with the planet's recommended ship, through the game's real input, while
+// the replay recorder follows; each recording then verifies as it was flown.
+//
+// With KORVATH_RECORD_REPLAYS_TO set to a folder, the recordings are also
+// copied there as <planet>.txt: scripts/record-replays renews tests/replays/
+// so when a change to the game is meant to alter the recorded missions.
+
+#include "Autopilot.h"
+#include "FakePlatform.h"
+#include "Game.h"
+#include "GameFiles.h"
+#include "Log.h"
+#include "Replay/ReplayRecorder.h"
+#include "Replay/ReplayRun.h"
+#include "Replay/ReplayText.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A recording lasts until the mission is complete or lost, or 40 s of play:
+// long enough for a few waves of every planet, short enough for the suite.
+constexpr unsigned kMissionFrames = 2500;
+const std::string kRecommended = "Vaisseau conseille : ";
+
+std::vector<Sortie> campaignSorties() {
+    std::ifstream index("Levels/index.txt");
+    std::vector<Sortie> sorties;
+    std::string line;
+    while (std::getline(index, line)) {
+        if (line.rfind("> ", 0) == 0) {
+            sorties.push_back({line.substr(2), ""});
+        } else if (!sorties.empty() && line.rfind(kRecommended, 0) == 0) {
+            sorties.back().ship = line.substr(kRecommended.size());
+        }
+    }
+    return sorties;
+}
+
+// Flies one sortie in a game of its own, recorded; the recording's path.
+std::string recordSortie(const Sortie& sortie) {
+    FakePlatform::reset();
+    FakePlatform::setFrameLimit(kMissionFrames + 1000);
+    Game game;
+    EXPECT_TRUE(game.init());
+    ReplayRecorder recorder(game, "autopilot");
+    game.setMissionTap(&recorder);
+    game.addListener(&recorder);
+    Autopilot pilot(game, {sortie}, kMissionFrames);
+    game.run();
+    EXPECT_FALSE(FakePlatform::frameLimitHit()) << sortie.planet;
+    EXPECT_FALSE(pilot.lostInHangar()) << sortie.planet;
+    return recorder.lastFile();
+}
+
+class ReplayRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        copyTree(shippedDataDir(), m_dir.path());
+        // A pilot who may fly every ship the levels recommend.
+        writePilot("Pilote", pilotSave(300, 9, true, "11111111"));
+        Log::redirect(&m_log);
+    }
+    void TearDown() override { Log::redirect(nullptr); }
+
+    ScratchDir m_dir;
+    std::ostringstream m_log;
+};
+
+TEST_F(ReplayRecordTest, EveryCampaignPlanetIsRecordedAndVerifiesAsItWasFlown) {
+    const std::vector<Sortie> sorties = campaignSorties();
+    ASSERT_EQ(sorties.size(), 10u);
+    const char* copyTo = std::getenv("KORVATH_RECORD_REPLAYS_TO");
+    for (const Sortie& sortie : sorties) {
+        const std::string file = recordSortie(sortie);
+        ASSERT_FALSE(file.empty()) << sortie.planet << " was not recorded";
+        Replay replay;
+        std::string why;
+        ASSERT_TRUE(readReplay(file, replay, why)) << sortie.planet << ": " << why;
+        EXPECT_EQ(replay.planet, sortie.planet);
+        EXPECT_EQ(replay.ship, sortie.ship);
+        EXPECT_GT(replay.frameCount, 100u) << sortie.planet;
+        EXPECT_NE(replay.firstWave, 0u) << sortie.planet;
+
+        FakePlatform::reset();
+        m_log.str("");
+        EXPECT_EQ(verifyReplay(file), 0) << m_log.str();
+        EXPECT_NE(m_log.str().find(": as recorded"), std::string::npos) << m_log.str();
+        if (copyTo != nullptr) {
+            writeFile(std::string(copyTo) + "/" + sortie.planet + ".txt", readFile(file));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#!/bin/bash
+# Records a real mission in a window on a private X server, flown with
+# xdotool: Return in the hangar, the pointer moved up and down with Space
+# held, until the level's only wave is destroyed, then Escape back to the
+# hangar and Escape again to quit. The mission must have left its replay in
+# Replays/, which --verify must find played again exactly; a replay file cut
+# short must be refused with status 2.
+#
+# Usage: replay.sh <path-to-korvath> <repo-root>
+
+set -u
+
+korvath=${1:?path to the korvath program}
+repo=${2:?repository root}
+
+. "$repo/tests/support/xserver.sh"
+open_scratch korvath-replay
+logs=("$tmp/out.txt" "$tmp/err.txt" "$tmp/verify.txt" "$tmp/xvfb.log")
+
+[ -x "$korvath" ] || fail "no game program at $korvath"
+korvath="$(cd "$(dirname "$korvath")" && pwd)/$(basename "$korvath")"
+
+# The settings of a player of its own, and no sound card.
+export XDG_CONFIG_HOME="$tmp/config"
+export SDL_AUDIODRIVER=dummy
+
+# A level of one wave of two scouts, one on the player's row, one above it,
+# so that the recording holds steering, fire, hits and a wave destroyed.
+run="$tmp/run"
+mkdir -p "$run/Levels/Alderande" "$run/Ships" "$run/Saves"
+printf '> Alderande\nTwo scouts.\n' >"$run/Levels/index.txt"
+printf 'scout 50 0\nscout 20 -60\n' >"$run/Levels/Alderande/w_1.txt"
+printf '##m\n' >"$run/Levels/Alderande/scout.txt"
+printf 'Moineau\n' >"$run/Ships/index.txt"
+printf '[-[|m\n' >"$run/Ships/Moineau.txt"
+printf 'Pilote\n' >"$run/Saves/index.txt"
+printf '100\n0\n0\n1\n1\n0\n0\n0\n0\n0\n0\n' >"$run/Saves/Pilote.txt"
+
+suppress_x_leaks
+start_xserver
+
+replay_file() {
+    find "$run/Replays" -name '*_Pilote_Alderande.txt' 2>/dev/null | head -n 1
+}
+
+(cd "$run" && exec env -u SDL_VIDEODRIVER "$korvath" >"$tmp/out.txt" 2>"$tmp/err.txt") &
+game_pid=$!
+find_game_window
+focus_window "$window"
+xdotool mousemove --window "$window" 640 360
+
+# Fly for a few seconds: fire held, the ship nudged up and back down.
+tap Return
+xdotool keydown space
+for _ in 1 2 3 4; do
+    sleep 1
+    xdotool mousemove_relative -- 0 -30
+    sleep 0.5
+    xdotool mousemove_relative -- 0 30
+done
+sleep 3
+xdotool keyup space
+tap Escape
+for _ in $(seq 1 50); do
+    [ -n "$(replay_file)" ] && break
+    sleep 0.1
+done
+quit_with_escape "$window" "the game did not end within 20 s of Escape in the hangar"
+[ "$status" -eq 0 ] || fail "exit status $status after Escape, expected 0"
+
+file=$(replay_file)
+[ -n "$file" ] || fail "the mission left no replay in Replays/"
+echo "ok: the mission was recorded as $(basename "$file") ($(wc -c <"$file") bytes)"
+
+# Played again headless, it ends exactly as it was flown.
+(cd "$run" && "$korvath" --verify "$file") >"$tmp/verify.txt" 2>&1
+status=$?
+[ "$status" -eq 0 ] || fail "--verify gave status $status: $(cat "$tmp/verify.txt")"
+grep -q ': as recorded$' "$tmp/verify.txt" || fail "--verify said: $(cat "$tmp/verify.txt")"
+echo "ok: $(grep 'verify' "$tmp/verify.txt")"
+
+# The same file cut short is refused with one line and status 2.
+head -n 20 "$file" >"$tmp/cut.txt"
+(cd "$run" && "$korvath" --verify "$tmp/cut.txt") >"$tmp/verify.txt" 2>&1
+status=$?
+[ "$status" -eq 2 ] || fail "a replay cut short gave status $status, expected 2"
+echo "ok: a replay cut short is refused: $(grep korvath "$tmp/verify.txt")"
+exit 0
