@@ -227,7 +227,10 @@ void Game::poll() {
 }
 
 Input& Game::activeInput() {
-    return m_pad != nullptr ? *m_pad : m_input;
+    if (m_pad != nullptr) {
+        return *m_pad;
+    }
+    return m_input;
 }
 
 // Probed quietly first, so that without a pad nothing is said and the

@@ -24,22 +24,22 @@ int Controls::steering(int axis) {
 void Controls::read() {
     for (std::size_t i = 0; i < kActionCount; ++i) {
         const Action action = static_cast<Action>(i);
-        const bool pad = padHeld(action);
-        m_frame.held[i] = liveHeld(action) || pad;
-        m_frame.pressed[i] = livePressed(action) || (pad && !m_padHeld[i]);
-        m_padHeld[i] = pad;
+        const bool onPad = padHeld(action);
+        m_frame.held[i] = liveHeld(action) || onPad;
+        m_frame.pressed[i] = livePressed(action) || (onPad && !m_padHeld[i]);
+        m_padHeld[i] = onPad;
     }
-    const Input& input = *m_input;
-    m_frame.x = input.getX();
-    m_frame.y = input.getY();
-    m_frame.xRel = input.getXRel();
-    m_frame.yRel = input.getYRel();
+    const Input& in = *m_input;
+    m_frame.x = in.getX();
+    m_frame.y = in.getY();
+    m_frame.xRel = in.getXRel();
+    m_frame.yRel = in.getYRel();
     if (m_pad != nullptr && kSteerAxis < m_pad->getNbAxes()) {
         m_frame.yRel += steering(m_pad->getAxeValue(kSteerAxis));
     }
-    m_frame.close = input.terminer();
-    m_frame.focusLost = input.focusLost();
-    m_frame.alt = input.getToucheHeld(SDLK_LALT) || input.getToucheHeld(SDLK_RALT);
+    m_frame.close = in.terminer();
+    m_frame.focusLost = in.focusLost();
+    m_frame.alt = in.getToucheHeld(SDLK_LALT) || in.getToucheHeld(SDLK_RALT);
 }
 
 bool Controls::liveHeld(Action action) const {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -19,7 +20,8 @@ void fullscreenSize(int& w, int& h) {
     w = kPictureW;
     h = kPictureH;
     SDL_Rect** modes = SDL_ListModes(nullptr, SDL_FULLSCREEN | SDL_SWSURFACE);
-    if (modes == nullptr || modes == reinterpret_cast<SDL_Rect**>(-1) || modes[0] == nullptr) {
+    // The library answers -1 for "any size".
+    if (modes == nullptr || reinterpret_cast<std::intptr_t>(modes) == -1 || modes[0] == nullptr) {
         return;
     }
     w = modes[0]->w;

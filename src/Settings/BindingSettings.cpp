@@ -80,13 +80,18 @@ void applyBindingSettings(const Settings& settings, Bindings& bindings) {
         Action action = Action::Count;
         if (name.compare(0, kPrefix.size(), kPrefix) != 0 ||
             !actionByName(name.substr(kPrefix.size()).c_str(), action)) {
-            Log::line(place + ": unknown control \"" + name + "\", ignored");
+            std::string line = place;
+            line += ": unknown control \"" + name + "\", ignored";
+            Log::line(line);
             continue;
         }
         std::vector<Binding> list;
         std::string why;
         if (!BindingText::parse(entries[k].second, list, why)) {
-            Log::line(place + ": " + why + " for " + actionName(action) + ", keeping its default");
+            std::string line = place;
+            line += ": " + why;
+            line += std::string(" for ") + actionName(action) + ", keeping its default";
+            Log::line(line);
             continue;
         }
         bindings.clear(action);
