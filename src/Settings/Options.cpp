@@ -72,6 +72,7 @@ constexpr const char* kUsage =
     "                       quarter)\n"
     "  Down / Up            next / previous level (or a click in the right half)\n"
     "  Return               launch the mission, when the pilot can drive the ship\n"
+    "  N                    a new pilot: type a name, Return creates it\n"
     "  Escape               quit\n"
     "\n"
     "In a mission the mouse moves your ship up and down:\n"
@@ -87,11 +88,27 @@ constexpr const char* kUsage =
     "  Escape               back to the hangar (the mission counts as won once\n"
     "                       \"Mission accomplie !\" shows)\n"
     "\n"
+    "  P or Pause           pause (so does the window losing the keyboard)\n"
+    "\n"
     "Everywhere:\n"
     "  F1 or H              help\n"
-    "  P or Pause           pause\n"
     "  M                    sound on or off\n"
-    "  F11 or Alt+Return    full screen or window\n";
+    "  F11 or Alt+Return    full screen or window\n"
+    "\n"
+    "With a pad (an Xbox-style layout): the left stick steers; A, B, X, Y fire the\n"
+    "Gun, Cutter, Disper and ProtoSeeker, the shoulders the Missile and Brexit\n"
+    "Launchers, the triggers Hecto Combustion and the Sniper Rifle; Start fires\n"
+    "everything, Back leaves. In the hangar the stick or the cross moves in the\n"
+    "levels (up/down) and the ships (left/right), the shoulders in the pilots, A\n"
+    "launches, Back quits.\n"
+    "\n"
+    "Any control can be rebound in the settings file, one line per control:\n"
+    "  bind_fire_gun = key g, mouse 1, pad button 0\n"
+    "  bind_fire_hecto = key t, pad axis 2+\n"
+    "Controls: fire_gun fire_cutter fire_disper fire_protoseeker fire_missile\n"
+    "fire_brexit fire_hecto fire_sniper fire_all leave launch next_ship\n"
+    "previous_ship next_pilot previous_pilot next_level previous_level\n"
+    "point_forward point_back pause mute fullscreen help new_pilot.\n";
 
 const OptionName* findOption(const std::string& name) {
     const auto* found =
