@@ -87,7 +87,6 @@ constexpr const char* kUsage =
     "  Space                every weapon at once\n"
     "  Escape               back to the hangar (the mission counts as won once\n"
     "                       \"Mission accomplie !\" shows)\n"
-    "\n"
     "  P or Pause           pause (so does the window losing the keyboard)\n"
     "\n"
     "Everywhere:\n"
