@@ -6,6 +6,7 @@
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
+#include "Settings/Settings.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,48 @@ TEST_F(AutopilotTest, ReportsAShipThePilotCannotDriveAndFliesTheNextSortie) {
     EXPECT_TRUE(pilot.results()[1].complete);
     // The practice level counts no victory.
     EXPECT_EQ(saveLines("Ace")[1], "0");
+}
+
+// A player who rebound every key the autopilot uses: the game's own keys no
+// longer do anything, the new ones fly the mission.
+TEST_F(AutopilotTest, FliesAMissionOnReboundKeys) {
+    writeFile("settings.txt", "bind_leave = key backspace\nbind_next_level = key s\n"
+                              "bind_next_ship = key l\nbind_launch = key k\n"
+                              "bind_fire_all = key f\n");
+    Settings settings;
+    settings.load("settings.txt");
+    Game game;
+    game.configure(settings, false);
+    ASSERT_TRUE(game.init());
+    std::srand(5);
+    Autopilot pilot(game, {{"Alderande", "Moineau"}});
+    AutopilotKeys keys;
+    keys.leave = SDLK_BACKSPACE;
+    keys.nextLevel = SDLK_s;
+    keys.nextShip = SDLK_l;
+    keys.launch = SDLK_k;
+    keys.fireAll = SDLK_f;
+    pilot.useKeys(keys);
+    game.run();
+
+    EXPECT_FALSE(FakePlatform::frameLimitHit());
+    ASSERT_EQ(pilot.results().size(), 1u);
+    EXPECT_TRUE(pilot.results()[0].complete);
+    EXPECT_EQ(saveLines("Ace")[1], "1");
+}
+
+TEST_F(AutopilotTest, TheGamesOwnKeysDoNothingOnceRebound) {
+    writeFile("settings.txt", "bind_launch = key k\nbind_leave = key backspace\n");
+    Settings settings;
+    settings.load("settings.txt");
+    Game game;
+    game.configure(settings, false);
+    ASSERT_TRUE(game.init());
+    FakePlatform::setFrameLimit(40);
+    FakePlatform::keyPress(3, SDLK_RETURN);
+    FakePlatform::keyPress(6, SDLK_ESCAPE);
+    EXPECT_EQ(game.menu(), "Quit");
+    EXPECT_TRUE(FakePlatform::frameLimitHit()) << "neither Return nor Escape ended the hangar";
 }
 
 TEST_F(AutopilotTest, ALevelMissingFromTheHangarIsReported) {

@@ -84,18 +84,18 @@ void Autopilot::hangarStep(unsigned next) {
     }
     if (m_current >= m_sorties.size() || ++m_hangarFrames > kHangarPatience) {
         m_lostInHangar = m_current < m_sorties.size();
-        FakePlatform::keyPress(next, SDLK_ESCAPE);
+        FakePlatform::keyPress(next, m_keys.leave);
         return;
     }
     const Sortie& wanted = m_sorties[m_current];
     const DrawCall* header = drawnAt(calls, kLevelHeaderX, kLevelHeaderY);
     const DrawCall* ship = drawnAt(calls, kShipNameX, kShipNameY);
     if (header == nullptr || header->text.size() < 2 || header->text.substr(2) != wanted.planet) {
-        FakePlatform::keyPress(next, SDLK_DOWN);
+        FakePlatform::keyPress(next, m_keys.nextLevel);
         return;
     }
     if (ship == nullptr || ship->text != wanted.ship) {
-        FakePlatform::keyPress(next, SDLK_RIGHT);
+        FakePlatform::keyPress(next, m_keys.nextShip);
         return;
     }
     const DrawCall* canDrive = drawnAt(calls, kCanDriveX, kCanDriveY);
@@ -110,9 +110,9 @@ void Autopilot::hangarStep(unsigned next) {
         return;
     }
     m_launching = true;
-    FakePlatform::keyDown(next, SDLK_RETURN);
-    FakePlatform::keyUp(next + 1, SDLK_RETURN);
-    FakePlatform::keyDown(next + 1, SDLK_SPACE);
+    FakePlatform::keyDown(next, m_keys.launch);
+    FakePlatform::keyUp(next + 1, m_keys.launch);
+    FakePlatform::keyDown(next + 1, m_keys.fireAll);
 }
 
 void Autopilot::missionStep(unsigned next) {
@@ -121,7 +121,7 @@ void Autopilot::missionStep(unsigned next) {
         m_leaving = false;
         if (m_flyOnly) {
             m_results.emplace_back();
-            FakePlatform::keyDown(next, SDLK_SPACE);
+            FakePlatform::keyDown(next, m_keys.fireAll);
         }
         m_results.back().hullStart = hullCells();
     }
@@ -160,8 +160,8 @@ void Autopilot::missionStep(unsigned next) {
 void Autopilot::leaveMission(unsigned next) {
     m_leaving = true;
     m_results.back().hullLeft = hullCells();
-    FakePlatform::keyUp(next, SDLK_SPACE);
-    FakePlatform::keyPress(next, SDLK_ESCAPE);
+    FakePlatform::keyUp(next, m_keys.fireAll);
+    FakePlatform::keyPress(next, m_keys.leave);
 }
 
 unsigned Autopilot::hullCells() {

@@ -17,6 +17,16 @@
 
 class Game;
 
+// The keys the autopilot presses: the game's own by default, or those of a
+// player who rebound them.
+struct AutopilotKeys {
+    int leave = SDLK_ESCAPE;
+    int nextLevel = SDLK_DOWN;
+    int nextShip = SDLK_RIGHT;
+    int launch = SDLK_RETURN;
+    int fireAll = SDLK_SPACE;
+};
+
 struct MissionResult {
     std::string planet;
     std::string ship;
@@ -48,6 +58,8 @@ public:
     // frame's number: the fake platform has one flip hook, which the
     // autopilot holds, so a test watches the run through this one.
     void watch(std::function<void(unsigned)> watcher) { m_watcher = std::move(watcher); }
+    // Presses these keys from now on.
+    void useKeys(const AutopilotKeys& keys) { m_keys = keys; }
 
     const std::vector<MissionResult>& results() const { return m_results; }
     // True when a hangar did not offer the wanted level or ship.
@@ -64,6 +76,7 @@ private:
     unsigned hullCells();
 
     Game& m_game;
+    AutopilotKeys m_keys;
     std::function<void(unsigned)> m_watcher;
     std::vector<Sortie> m_sorties;
     std::vector<MissionResult> m_results;
