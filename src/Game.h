@@ -112,6 +112,8 @@ private:
     // The frame's controls: the player's, or the recording's; false when a
     // recording ends or its viewer leaves.
     bool readMissionControls();
+    // Whether the mission's frames are drawn: not for a recording played unpaced.
+    bool showsFrames() const;
     // Hands the frame to the tap, if any.
     void tapFrame();
     // Waits out the frame (not at all for a recording played unpaced).

@@ -56,9 +56,11 @@ bool Game::rush(std::string planet) {
         }
         handleDesktopKeys();
         runMissionFrame();
-        drawMission();
-        drawOverlay();
-        present();
+        if (showsFrames()) {
+            drawMission();
+            drawOverlay();
+            present();
+        }
         dispatchEvents();
         tapFrame();
         lastFresh = paceFrame(lastFresh);
@@ -77,14 +79,25 @@ bool Game::replayMission(MissionSource& source, const std::string& planet) {
     return won;
 }
 
+// A recording played unpaced is checked, not watched: its frames are not drawn.
+bool Game::showsFrames() const {
+    return m_source == nullptr || m_source->paced();
+}
+
 // The step of the mission clock is taken as each frame begins, before its
-// simulation: a recording's step is given back at the same point.
+// simulation: a recording's step is given back at the same point. A recorded
+// mission's clock then holds still until the next frame, as a replay's does,
+// so that every timer of the frame reads the same time in both.
 bool Game::readMissionControls() {
     if (m_source == nullptr) {
         poll();
+        MissionClock::release();
         const Uint32 now = MissionClock::now();
         m_frameStep = now - m_lastClock;
         m_lastClock = now;
+        if (m_tap != nullptr) {
+            MissionClock::hold();
+        }
         return true;
     }
     activeInput().updateEvenements();
@@ -223,6 +236,7 @@ bool Game::endMission() {
         closeOverlay();
     }
     m_inMission = false;
+    MissionClock::release();
     const bool victory = m_waver.hasWon();
     const bool won = m_player.getIsAlive() && victory;
     if (m_tap != nullptr) {

@@ -5,11 +5,16 @@ Uint32 MissionClock::s_pausedAt = 0;
 bool MissionClock::s_paused = false;
 bool MissionClock::s_following = false;
 Uint32 MissionClock::s_followed = 0;
+bool MissionClock::s_held = false;
+Uint32 MissionClock::s_heldAt = 0;
 
 // Unsigned differences keep the readings right across the tick counter's wrap.
 Uint32 MissionClock::now() {
     if (s_following) {
         return s_followed;
+    }
+    if (s_held) {
+        return s_heldAt;
     }
     if (s_paused) {
         return s_pausedAt - s_pausedTotal;
@@ -41,6 +46,8 @@ void MissionClock::reset() {
     s_paused = false;
     s_following = false;
     s_followed = 0;
+    s_held = false;
+    s_heldAt = 0;
 }
 
 void MissionClock::follow(Uint32 start) {
@@ -54,4 +61,13 @@ void MissionClock::step(Uint32 ms) {
 
 bool MissionClock::isFollowing() {
     return s_following;
+}
+
+void MissionClock::hold() {
+    s_heldAt = now();
+    s_held = true;
+}
+
+void MissionClock::release() {
+    s_held = false;
 }

@@ -27,12 +27,20 @@ public:
     static void step(Uint32 ms);
     static bool isFollowing();
 
+    // A recorded mission's frame: the clock reads what it read at hold()
+    // until release(), so that every timer of the frame reads the same time,
+    // as they do when the recording is played again. Pausing is unchanged.
+    static void hold();
+    static void release();
+
 private:
     static Uint32 s_pausedTotal;
     static Uint32 s_pausedAt;
     static bool s_paused;
     static bool s_following;
     static Uint32 s_followed;
+    static bool s_held;
+    static Uint32 s_heldAt;
 };
 
 #endif
