@@ -1,6 +1,8 @@
 #include "Replay/Replay.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace {
 
@@ -19,36 +21,31 @@ constexpr std::array<OutcomeName, 4> kOutcomeNames = {{
 } // namespace
 
 const char* outcomeName(ReplayOutcome outcome) {
-    for (const OutcomeName& entry : kOutcomeNames) {
-        if (entry.outcome == outcome) {
-            return entry.name;
-        }
-    }
-    return "left";
+    const auto found =
+        std::find_if(kOutcomeNames.begin(), kOutcomeNames.end(),
+                     [outcome](const OutcomeName& entry) { return entry.outcome == outcome; });
+    return found != kOutcomeNames.end() ? found->name : "left";
 }
 
 bool outcomeByName(const std::string& name, ReplayOutcome& outcome) {
-    for (const OutcomeName& entry : kOutcomeNames) {
-        if (name == entry.name) {
-            outcome = entry.outcome;
-            return true;
-        }
+    const auto found =
+        std::find_if(kOutcomeNames.begin(), kOutcomeNames.end(),
+                     [&name](const OutcomeName& entry) { return name == entry.name; });
+    if (found == kOutcomeNames.end()) {
+        return false;
     }
-    return false;
+    outcome = found->outcome;
+    return true;
 }
 
 Uint64 Replay::framesInRuns() const {
-    Uint64 total = 0;
-    for (const FrameRun& run : runs) {
-        total += run.count;
-    }
-    return total;
+    return std::accumulate(runs.begin(), runs.end(), Uint64{0},
+                           [](Uint64 total, const FrameRun& run) { return total + run.count; });
 }
 
 Uint64 Replay::clockSpan() const {
-    Uint64 total = 0;
-    for (const FrameRun& run : runs) {
-        total += static_cast<Uint64>(run.step) * run.count;
-    }
-    return total;
+    return std::accumulate(runs.begin(), runs.end(), Uint64{0},
+                           [](Uint64 total, const FrameRun& run) {
+                               return total + static_cast<Uint64>(run.step) * run.count;
+                           });
 }
