@@ -93,6 +93,7 @@ struct BrokenData {
 
 constexpr Severity E = Severity::Error;
 constexpr Severity W = Severity::Warning;
+constexpr Severity N = Severity::Note;
 
 const BrokenData kBrokenData[] = {
     // The index files: the game quits at once without any of them.
@@ -117,8 +118,8 @@ const BrokenData kBrokenData[] = {
      "the planet is 'Tutoriel'", 1, 0},
     {"DescriptionInUtf8", "description_utf8", "", W, "Levels/index.txt:2:6", "non-ASCII byte 0xC3",
      1, 0},
-    {"PlanetWithoutLoot", "planet_without_loot", "", W, "Levels/index.txt:21",
-     "planet 'Nebula' has no loot", 1, 0},
+    {"PlanetCloseToALootPlanet", "planet_close_to_loot", "", W, "Levels/index.txt:21",
+     "planet 'Genij' has no loot", 1, 0},
     {"LootPlanetNotInTheIndex", "loot_planet_not_indexed", "", W, "Levels/index.txt:0",
      "loot planet 'Genii' is not in the level index: its loot (a CPU capacity of 300)", 2, 0},
     // Planet folders and wave files.
@@ -393,6 +394,22 @@ TEST_P(BrokenDataCheck, PointsAtTheFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenDataCheck, ::testing::ValuesIn(kBrokenData),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every planet a mod adds has no loot, as it must: a note, which fails
+// nothing, not even with --werror; a name close to a loot planet's is a
+// warning (above).
+TEST(DataCheckNotes, ANewPlanetWithoutLootIsANoteOnly) {
+    ScratchDir dir;
+    copyCleanData();
+    copyTree(checkFixture("cases/planet_without_loot"), "data");
+    const Report report = DataCheck("data").run();
+    const Finding* finding =
+        findingAt(report, "data/Levels/index.txt:21", "planet 'Nebula' has no loot");
+    ASSERT_NE(finding, nullptr) << allFindings(report);
+    EXPECT_EQ(finding->severity, N);
+    EXPECT_EQ(problems(report), 0u) << allFindings(report);
+    EXPECT_EQ(report.exitStatus(true), 0);
+}
 
 TEST(DataCheck, TheCleanFixtureHasNoFindingButTheNoteOfItsSilence) {
     const Report report = DataCheck(checkFixture("base")).run();

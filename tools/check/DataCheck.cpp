@@ -652,11 +652,18 @@ void DataCheck::checkLoot(const std::vector<Planet>& planets) {
             continue;
         }
         if (planet.name != kPracticePlanet && lootOf(planet.name) == nullptr) {
-            m_report.warning(index, planet.line,
-                             "planet " + quoted(planet.name) +
-                                 " has no loot: winning it counts a victory but unlocks "
-                                 "nothing (the loot planets are fixed in the game)" +
-                                 didYouMean(planet.name, lootPlanets));
+            // A new planet of a mod has no loot, as it must; only a name close
+            // to a loot planet's is likely a slip.
+            const std::string hint = didYouMean(planet.name, lootPlanets);
+            const std::string message = "planet " + quoted(planet.name) +
+                                        " has no loot: winning it counts a victory but unlocks "
+                                        "nothing (the loot planets are fixed in the game)" +
+                                        hint;
+            if (hint.empty()) {
+                m_report.note(index, planet.line, message);
+            } else {
+                m_report.warning(index, planet.line, message);
+            }
         }
     }
     if (planets.empty()) {
