@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -109,6 +110,18 @@ TEST_F(CampaignTest, TheStarterShipCannotWinTheLastThreePlanets) {
         EXPECT_FALSE(r.complete && !r.lost) << "the starter won " << r.planet;
     }
     EXPECT_EQ(saveLines("Pilote")[1], "0");
+}
+
+// The example mod of the modding guide, copied over the shipped data: its
+// planet is won by the autopilot with its new ship and the shipped new pilot.
+TEST_F(CampaignTest, TheExampleModsPlanetIsWonWithItsNewShip) {
+    copyTree(std::filesystem::path(shippedDataDir()).parent_path().string() + "/docs/example-mod",
+             m_dir.path());
+    const std::vector<MissionResult> results = play({{"Nebula", "Raie"}});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].couldDrive);
+    EXPECT_TRUE(results[0].complete);
+    EXPECT_FALSE(results[0].lost);
 }
 
 } // namespace

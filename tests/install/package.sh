@@ -38,12 +38,13 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/pkg" >"$tmp/cpack.log"
     fail "cpack could not build the package"
 deb=$(ls "$tmp"/pkg/*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || fail "cpack made no .deb"
-[ "$(basename "$deb")" = "korvath_1.0.0_$(dpkg --print-architecture).deb" ] ||
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ "$(basename "$deb")" = "korvath_${version}_$(dpkg --print-architecture).deb" ] ||
     fail "package file named $(basename "$deb")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = "korvath" ] || fail "Package is '$(field Package)'"
-[ "$(field Version)" = "1.0.0" ] || fail "Version is '$(field Version)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
 [ "$(field Section)" = "games" ] || fail "Section is '$(field Section)'"
 field Maintainer | grep -Eq '^[^<]+ <[^>]+@[^>]+>$' || fail "Maintainer is '$(field Maintainer)'"
 [ -n "$(field Description)" ] || fail "no Description"
@@ -56,11 +57,11 @@ ok "$(basename "$deb"): section games, depends on SDL 1.2 and SDL_gfx"
 root="$tmp/root"
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb cannot unpack the package"
 usr="$root/usr"
-for program in bin/korvath bin/korvath-check libexec/korvath/korvath; do
+for program in games/korvath games/korvath-check libexec/korvath/korvath; do
     [ -x "$usr/$program" ] || fail "no program usr/$program"
 done
-cmp -s "$usr/bin/korvath" "$repo/scripts/korvath-launcher" ||
-    fail "usr/bin/korvath is not the launcher"
+cmp -s "$usr/games/korvath" "$repo/scripts/korvath-launcher" ||
+    fail "usr/games/korvath is not the launcher"
 # The sounds are rendered by the build from the recipes kept in data/.
 diff -r -x '*~' -x '*.swp' -x '*.tmp' -x Sounds "$repo/data" "$usr/share/korvath" >"$tmp/out.txt" 2>&1 ||
     fail "usr/share/korvath differs from the shipped data"
@@ -94,7 +95,7 @@ xmllint --noout "$metainfo" 2>"$tmp/out.txt" || fail "the metainfo is not well-f
 for xpath in "/component[@type='desktop-application']/id" "/component/name[.='Korvath']" \
     "/component/summary" "/component/description/p" \
     "/component/launchable[@type='desktop-id'][.='korvath.desktop']" \
-    "/component/content_rating[@type='oars-1.1']" "/component/releases/release[@version='1.0.0']" \
+    "/component/content_rating[@type='oars-1.1']" "/component/releases/release[@version='$version']" \
     "/component/metadata_license"; do
     [ -n "$(xmllint --xpath "$xpath" "$metainfo" 2>/dev/null)" ] ||
         fail "the metainfo has no $xpath"
@@ -109,9 +110,9 @@ fi
 ok "AppStream metainfo"
 
 for page in korvath.6 korvath-check.6; do
-    [ -f "$usr/share/man/man6/$page" ] || fail "no manual page $page"
+    [ -f "$usr/share/man/man6/$page.gz" ] || fail "no manual page $page.gz"
     if command -v groff >/dev/null; then
-        groff -man -ww -z "$usr/share/man/man6/$page" >"$tmp/out.txt" 2>&1 ||
+        gzip -dc "$usr/share/man/man6/$page.gz" | groff -man -ww -z >"$tmp/out.txt" 2>&1 ||
             fail "groff cannot format $page"
         [ ! -s "$tmp/out.txt" ] || fail "groff warns about $page"
     fi
@@ -120,7 +121,7 @@ ok "manual pages"
 
 # --- The installed checker on the installed data ---------------------------
 
-"$usr/bin/korvath-check" --quiet "$usr/share/korvath" >"$tmp/out.txt" 2>"$tmp/err.txt" ||
+"$usr/games/korvath-check" --quiet "$usr/share/korvath" >"$tmp/out.txt" 2>"$tmp/err.txt" ||
     fail "korvath-check finds errors in the installed data"
 ok "korvath-check: $(tail -n 1 "$tmp/out.txt")"
 
@@ -129,7 +130,7 @@ ok "korvath-check: $(tail -n 1 "$tmp/out.txt")"
 # Levels folder of the player's own is left alone: here an empty one, so the
 # game finds no level index and quits at once.
 mkdir -p "$tmp/bin"
-ln -s "$usr/bin/korvath" "$tmp/bin/korvath"
+ln -s "$usr/games/korvath" "$tmp/bin/korvath"
 xdg="$tmp/xdg"
 work="$xdg/korvath"
 mkdir -p "$work/Levels"
@@ -157,7 +158,7 @@ work="$home/.local/share/korvath"
 # window, holds Escape until the game ends; its exit status in $status.
 play_and_quit() {
     (exec env -i PATH="$PATH" HOME="$home" DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy \
-        "${sanitizer_env[@]}" "$usr/bin/korvath" >"$tmp/out.txt" 2>"$tmp/err.txt" </dev/null) &
+        "${sanitizer_env[@]}" "$usr/games/korvath" >"$tmp/out.txt" 2>"$tmp/err.txt" </dev/null) &
     game_pid=$!
     find_game_window
     quit_with_escape "$window" "the game did not end within 20 s of Escape"
