@@ -16,12 +16,10 @@ fi
 libdir=$(cat "$dest/libdir")
 LD_LIBRARY_PATH="$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 export LD_LIBRARY_PATH
-# A sanitized game checks for leaks at exit: what SDL 2 and the libraries
-# under it (D-Bus, X) never free is not the game's. The window tests' own
-# suppressions come before these in LSAN_OPTIONS, so these name X too.
-supp="$dest/lsan.supp"
-printf 'leak:libSDL2-2.0.so\nleak:libSDL-1.2.so\nleak:libdbus-1.so\nleak:libX11.so\n' >"$supp"
-LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
-export LSAN_OPTIONS
+# The game's own leaks are checked by the runs on the build's library. Over
+# SDL 2, libraries loaded and unloaded at run time (X's, D-Bus) leave
+# allocations no suppression can name, so this run checks everything else.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export ASAN_OPTIONS
 echo "running against $(cat "$dest/name") from $libdir"
 exec "$@"
