@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a program can do to show the game's window: start the video,
 // open a 1280 by 720 window at 32 bits per pixel, double-buffered, and flip
 // it once. The yardstick of the game's start-up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark's link seams: the game's platform calls for time, events,
 // flips and text, defined in the benchmark program itself. Hidden visibility
 // keeps them out of the dynamic symbol table, so SDL's own internal calls

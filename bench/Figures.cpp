@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Figures.h"
 
 Figures::Figures(const std::string& path) : m_path(path) {

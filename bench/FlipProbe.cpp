@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a program whose start-up is measured: its first flip is
 // shown as usual, the time is written (CLOCK_MONOTONIC nanoseconds) to the
 // file named by KORVATH_FLIP_PROBE_OUT, and the program stops there.

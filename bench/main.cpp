@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mission frame benchmark: for each generated scenario, the cost of a
 // real mission frame against the drawing floor of the same frames, the
 // growth of the simulation from 1,000 to 10,000 live shots, the peak memory

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Korvath installed as a Linux game: the launcher as games/korvath, the game
 # itself in libexec/korvath, the default data in share/korvath (the launcher
 # finds both beside itself), the data checker, the desktop entry, the icon,

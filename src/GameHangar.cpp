@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hangar of the game object: picks a level, a ship and a pilot.
 
 #include "Game.h"

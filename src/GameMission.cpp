@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mission of the game object: the real-time loop of one planet.
 
 #include "Game.h"

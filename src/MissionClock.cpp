@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MissionClock.h"
 
 Uint32 MissionClock::s_pausedTotal = 0;

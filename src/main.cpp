@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point: the command line read, the settings loaded, one game object,
 // set up, run with every mission recorded, and a last line on the way out;
 // or a replay file shown or verified instead.

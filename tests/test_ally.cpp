@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's ship: loaded turned round beyond the right edge, it glides in
 // to its entry position, moves up and down inside the window under the
 // player's hand and, with the thruster on, flies off to the left for good.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autopilot that the campaign and soak tests rely on plays as a player
 // would: it finds the level and the ship in the hangar, chases enemies on
 // other rows, and leaves once the mission is complete.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad data in the files the game reads is read as the game always reads it, or gives one
 // clear line on standard output: never a crash, a hang, memory without bound,
 // or a file written anywhere but in Saves/. Each case is a small data folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bindings from the settings file: each bind_ entry replaces its control's
 // keys, buttons and pad controls; a bad entry is one line naming its file and
 // line, and the control keeps its defaults; a key given to two controls of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named controls: the binding table's defaults are the game's own keys
 // and buttons, actions read through it answer as the keys do, and a rebound
 // action answers on its new key only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped campaign plays: an autopilot that steers toward the nearest
 // enemy and holds fire takes a new pilot through every level in the order of
 // the level index, each with the ship its description recommends, and ends

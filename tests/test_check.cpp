@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvath-check, the modders' data checker: it reads a data folder the way
 // the game does and points at each file, line and column that would not play
 // as its author meant, with an exit status of 1 when there is an error (or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole runs of the game's main cycle: the hangar launches a mission, the
 // waves come one after the other, the mission ends, its outcome is recorded
 // in the pilot's save and the hangar opens again on the updated profile.

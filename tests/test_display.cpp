@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window around the picture: by default the game's own window is the
 // picture; a scaled or full-screen window shows the 1280x720 picture copied
 // nearest pixel, and pointer positions map back to the picture's pixels.

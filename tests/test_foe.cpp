@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An enemy ship: it flies right at its speed while it lives and tries each
 // weapon on a timer of its own with a random part, so that the ships of a wave
 // do not fire in step; the weapon's own reload still has the last word.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events of the game: what the ships, the waves and the hangar record as
 // they happen, and what a listener of the game hears frame by frame. No sound
 // is needed to hear them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens the game program adds to its hangar and missions: the hint of
 // the help, why a ship is refused, the help over either place (which closes
 // on F1, H or Escape and changes nothing else), a new pilot typed in the

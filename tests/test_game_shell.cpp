@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game object's start-up on a headless display: the first line it prints,
 // the window it opens, the message when the platform cannot start, and the
 // "GAME OVER" banner.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hangar: picking a level, a ship and a pilot with the keys and the mouse,
 // whether the pilot may fly the ship, what the three panels show, and how the
 // hangar is left.

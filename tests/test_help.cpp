@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help and the lines under "GAME OVER": the help lists the controls as
 // they are bound now (a rebound key shows its new name; the pad only when one
 // is connected), the rules of winning and losing, and where the saves live;

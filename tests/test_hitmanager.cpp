@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hit manager: the weapon table behind every volley, the shield and
 // armour queries of the ships, and the frame-by-frame life of the shot list.
 

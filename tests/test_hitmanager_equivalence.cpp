@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hit manager's queries look only at the shots near a ship's hit box,
 // through an index of where the live shots stood at the last update. Their
 // answers must be exactly those of a walk over the whole shot list, oldest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard, mouse and close events as one poll a frame sees them.
 
 #include "Control/Input.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A ship holds together only through its heart: after a hit, every armoured
 // cell that is no longer joined to the heart side by side breaks away as
 // debris that flies off from the heart and keeps its armour as life; without

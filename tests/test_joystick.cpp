@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The joystick-capable input on a machine with no joystick at all, through the
 // platform's real joystick calls: the game says so, falls back to the
 // keyboard and mouse, and every joystick question gets its "none" answer.

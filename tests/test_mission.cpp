@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mission loop: how a mission ends and what it reports, the fire controls,
 // the steering, what each frame shows, and the pacing of the frames.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mission clock: unpaused it reads what the platform reads; a paused span
 // does not pass for any timer of the simulation (reloads, shield regeneration,
 // the wait between waves, enemy fire).

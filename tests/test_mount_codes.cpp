@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mount codes of the shape files, read by the ships and named by the data
 // checker: each weapon identifier from 1 to 8 has one code, and the two
 // look-ups answer each other.

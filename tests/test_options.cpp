@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's command line: the options a player may give, what each asks of
 // the run, and the help, version and errors that end the game before any
 // window opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pause of a mission, and the quick taps of the keys that leave and
 // launch: P or Pause (or the window losing the keyboard) freezes the mission
 // and every timer in it; Escape still leaves; a key down and up within one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new pilot from the hangar: the name typed on the pilot panel (letters,
 // digits, '-' and '_', Shift for capitals and '_', Backspace to edit, 16
 // characters at most), Return to create it. A good name gets a new pilot's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why the hangar refuses a ship, and what the ship carries: one line naming
 // the CPU shortfall and every missing unlock by its hangar name, the
 // equipment below the ship's drawing, and the hangar's designed texts left

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays: every mission is recorded into Replays/ as a small text file that
 // plays again exactly; a bad file is refused in one line and never crashes
 // or hangs the game; the folder keeps the newest fifty; a recording that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every campaign planet recorded as a player would fly it: the autopilot
 // takes a pilot with every unlock through the hangar and into the mission
 // with the planet's recommended ship, through the game's real input, while

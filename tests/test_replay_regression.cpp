@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recorded missions of tests/replays/ (one per campaign planet, flown by
 // the autopilot) play again exactly: each is verified against the shipped
 // data as `korvath --verify` does. A change to the game that alters how a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game and korvath-check read a wave file alike: for every wave file the
 // fuzzers start from, every one of the bad-input table and the checker's own
 // fixtures, the ships a real wave manager puts in the sky are the records

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pilot's save survives a crash at any moment: a process killed while it
 // saves leaves either the profile it had or the one it was writing, whole.
 

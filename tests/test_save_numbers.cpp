@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values of a save file as the game and the data checker both read them:
 // unsigned 32-bit decimals of digits only, and flags of 0 or 1; a token that
 // cannot be read leaves the value as it was.

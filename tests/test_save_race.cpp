@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two games saving the same pilot at the same moment: each save goes through
 // a temporary file of its own, so whoever reads the pilot's file meanwhile
 // finds a whole profile, one game's or the other's, never a mix of both.

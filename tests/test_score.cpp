@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pilot's profile: what a new pilot starts with, the save file it is kept
 // in, what survives a damaged or missing save, and the loot of each planet.
 

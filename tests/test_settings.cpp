@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the player's settings file: every good line gives its value, every
 // line the game cannot use is named on standard error with its file and line
 // and leaves the setting's default, and nothing the file holds stops the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the player's settings file: a setting changed in the game is saved
 // at once, in its own line, with the player's comments, unknown lines and
 // order kept; a run that changes nothing leaves the file untouched; and a

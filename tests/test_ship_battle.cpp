@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ships against the real hit manager and its weapons: an enemy volley flies
 // across, the player's shield takes it while it has points, the armour after,
 // and a cut-off wing breaks away as debris of the player's side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A ship in a fight: volleys from its standing mounts once a weapon has
 // reloaded, hits taken by the shield while it has points and by the armour
 // after, the shield coming back after a quiet spell, and the CPU a pilot

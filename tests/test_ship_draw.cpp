@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a ship looks on screen, call by call: its standing cells coloured by
 // their armour and the shield, the ring of "+" while the shield holds, and the
 // dashes of its laser beams running to the left edge of the window.

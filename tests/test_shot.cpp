@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every shot shares: its place in a hit box, its shield damage given
 // once, how one cell of armour is worn down, and the two entry scans and the
 // thirteen-cell blast the weapons strike with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Debris: a cell broken off a ship keeps its character and its armour as a
 // level, flies away from the heart, fades at random and strikes only the cell
 // under it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever the grid, the hit box and the shot's place, a shot only ever
 // lowers armour inside the grid: random ships of 1x1 up to 12x12 cells,
 // random hit boxes (matching the grid or not), every kind of shot at every

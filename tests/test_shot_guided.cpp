@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guided weapons: the missile that flies to its aim column, turns a right
 // angle and dives toward the aim row, and the Brexit pair flying diagonals.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spread weapons: Disper sparks whose outer blast follows their age,
 // Photo shots aimed with a lead at a target point, and the Hecto charge that
 // burns its way through a ship up to six times.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The straight weapons: Gun bursts on the first armour of its row, Cutter cuts
 // the whole column it strikes, Sniper pierces along its row with a power that
 // grows with its speed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long mission flown by the autopilot stays within its bounds: the shot
 // list never grows past what the ships on screen can fire, and the memory in
 // use at the end is what it was after the first thousand frames. The number

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound on a real audio device: SDL's disk driver writes what the game
 // plays to a file, which the tests read back. Effects are heard, muted and
 // silent volumes are silent, a storm of shots never clips, and a bad sound

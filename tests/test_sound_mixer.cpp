@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mixer and the table of cues: what the player hears for each event,
 // sixteen voices at most, a few of one sound, volumes, muting, music that
 // loops and changes without a gap, and never a sample at full scale.

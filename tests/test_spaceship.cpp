@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A ship as a modder writes it: a shape file read byte for byte into a grid of
 // armoured cells, with a heart, weapon mounts, shield cells and laser cells
 // found from the characters, turned round for the player's side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's synthesizer: recipes read with their mistakes on the right
 // line, and sounds rendered at the pitch, length and level they ask for.
 

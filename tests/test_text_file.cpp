@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the game's text files into lines: byte for byte, split only at line
 // feeds, with a bounded variant for readers that must not let a huge file
 // take all the memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave reader that the game and korvath-check share: foe records read by
 // the stream's own extraction, each with the line and column of its ship
 // name, and the reason the reading stopped, from small texts in memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemy side of a mission: how a wave file places its ships, when the
 // next wave comes, when the mission is won or lost, what the overlay shows,
 // and which enemy the player's guided weapons go for.

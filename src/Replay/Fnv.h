@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef KORVATH_REPLAY_FNV_H
 #define KORVATH_REPLAY_FNV_H
 

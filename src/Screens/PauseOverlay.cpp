@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Screens/PauseOverlay.h"
 
 #include "Control/Controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef KORVATH_SETTINGS_SETTINGSLINES_H
 #define KORVATH_SETTINGS_SETTINGSLINES_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef KORVATH_SHOT_DISPER_H
 #define KORVATH_SHOT_DISPER_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef KORVATH_SOUND_MISSIONTRACKS_H
 #define KORVATH_SOUND_MISSIONTRACKS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the hangar's readers: any bytes as the three index files (split at
 // 0x01 bytes) give a hangar that opens, navigates every list both ways and
 // closes, or reports the unreadable index.

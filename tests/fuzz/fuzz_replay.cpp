@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the replay file reader: any bytes are refused with a reason or read
 // into a replay whose text, written again, reads back to the same text.
 // Refused or read, the reader ends quickly and within its memory bounds.

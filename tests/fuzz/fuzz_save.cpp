@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the pilot save reader: any bytes as a save file load without harm,
 // and what was loaded, saved and loaded again gives the same profile.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the shape file reader: any bytes load into a ship of either side,
 // which then draws, fires, takes a volley of every weapon over its whole hit
 // box, lets its shield come back and breaks up, without a single access

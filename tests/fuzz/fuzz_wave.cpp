@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the wave file reader: any bytes as the first wave of a level folder,
 // and as the shape of one of its enemy ships, give a wave that flies, fires
 // every weapon, takes the player's fire, draws and answers the target

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build folder, unpacks it (nothing is
 # installed on the machine) and checks it as a player meets it: the layout,
 # the desktop entry, icon, metainfo and manual pages, then the installed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The joystick calls of the game's code, defined in the scripted-joystick test
 // program. Like the other platform seams, this file includes no SDL header (whose
 // declarations carry default visibility) and its definitions are hidden, so

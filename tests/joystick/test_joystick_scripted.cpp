@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The joystick input against a scripted joystick: how it starts, the dead
 // zone of the axes, the held buttons, the choice of the main controller, and
 // that the keyboard and mouse answer exactly as they do without a joystick.

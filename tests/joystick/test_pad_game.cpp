@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game on a pad: found at start, it takes the plain input's place; the
 // hangar is navigated and a mission flown and won on the pad alone, with the
 // keyboard and mouse still working beside it. Without a pad, the game says

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fetches the other SDL 1.2 library than the one the build uses (the classic
 # libsdl1.2 or sdl12-compat over SDL 2), unpacked into a folder of the build
 # tree, so that the same game binary can be run against it through

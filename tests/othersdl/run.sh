@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test command against the other SDL 1.2 library fetched by fetch.sh:
 # the same binaries, the other library first on the loader's path. Exits 77
 # (skipped, with the reason) when there is no other library to run against.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link seams: the platform calls of the game's code, defined in the test
 // executables. Hidden visibility keeps them out of the dynamic symbol table,
 // so SDL's own internal calls keep reaching the real library. This file

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # The game in a real window on a private X server, for the tests and scripts
 # that run it so: a scratch folder cleaned up at exit, the X server, the

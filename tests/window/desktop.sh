@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a desktop: no display gives the set-up error at once; --scale 2
 # opens a window twice as large showing the picture doubled; F11 covers the
 # screen and is remembered in the settings; P freezes a mission and resumes

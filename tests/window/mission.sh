@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one real mission in a window on a private X server: Return in the
 # hangar, Space held until the only wave is destroyed and the mission is
 # accomplished, Escape back to the hangar, Escape again to quit; the pilot's

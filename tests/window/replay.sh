@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Records a real mission in a window on a private X server, flown with
 # xdotool: Return in the hangar, the pointer moved up and down with Space
 # held, until the level's only wave is destroyed, then Escape back to the

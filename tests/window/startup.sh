@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built game in a real window on a private X server, leaves the
 # hangar with Escape and checks the game's first and last lines and its exit
 # status; then checks the start-up failure with a video driver that does not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvath-check: reads a Korvath data folder (Levels/, Ships/, Saves/ and
 // Sounds/) the way the game does and reports what would not play as its
 // author meant.

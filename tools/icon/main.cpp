@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvath-icon: paints the game's icon with the game's own drawing. The
 // player's ship of the icon's shape file is drawn by SpaceShip::draw in the
 // 8-pixel font on black, its armour worn on the side that took fire, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // korvath-synth: renders one sound recipe to a WAV file at build time, or
 // checks that the recipes folder holds one recipe for every sound the game
 // plays. A mistake is printed as "file:line: what" and fails the build.
