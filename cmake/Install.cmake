@@ -221,7 +221,7 @@ if(KORVATH_GZIP)
   install(FILES ${KORVATH_CONFIGURED}/changelog.gz
     DESTINATION ${KORVATH_DOC_DIR} PERMISSIONS ${KORVATH_FILE_MODE})
 endif()
-foreach(doc CHANGELOG.md docs/MODDING.md)
+foreach(doc CHANGELOG.md docs/modding.md)
   if(EXISTS ${CMAKE_SOURCE_DIR}/${doc})
     install(FILES ${CMAKE_SOURCE_DIR}/${doc}
       DESTINATION ${KORVATH_DOC_DIR} PERMISSIONS ${KORVATH_FILE_MODE})

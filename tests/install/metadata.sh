@@ -164,7 +164,7 @@ ok "COPYING, the copyright file and the README's licence"
 # The example mod is copied over the shipped data, so its index files must be
 # the shipped ones with its own lines at their end.
 mod="$repo/docs/example-mod"
-[ -f "$repo/docs/MODDING.md" ] || fail "no docs/MODDING.md"
+[ -f "$repo/docs/modding.md" ] || fail "no docs/modding.md"
 for index in Levels/index.txt Ships/index.txt Saves/index.txt; do
     [ -f "$mod/$index" ] || fail "the example mod has no $index"
     lines=$(wc -l <"$repo/data/$index")
@@ -197,7 +197,7 @@ deb=$(ls "$tmp"/pkg/*.deb 2>/dev/null | head -n 1)
 dpkg-deb -c "$deb" >"$tmp/contents.txt" || fail "dpkg-deb cannot list the package"
 for file in usr/share/doc/korvath/copyright usr/share/doc/korvath/changelog.gz \
     usr/share/man/man6/korvath.6.gz usr/share/man/man6/korvath-check.6.gz usr/games/korvath \
-    usr/games/korvath-check usr/share/doc/korvath/MODDING.md; do
+    usr/games/korvath-check usr/share/doc/korvath/modding.md; do
     grep -q " \./$file\$" "$tmp/contents.txt" || fail "the package has no $file"
 done
 lintian --tag-display-limit 0 "$deb" >"$tmp/out.txt" 2>&1
