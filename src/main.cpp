@@ -41,7 +41,12 @@ int main(int argc, char** argv) {
 
     refuseTextModeVideo();
     if (!command.options.replayPath.empty()) {
+#ifdef KORVATH_WINDOW_ICON
+        return watchReplay(command.options.replayPath, settings, !command.options.mute,
+                           kKorvathIconBmp, kKorvathIconBmpSize);
+#else
         return watchReplay(command.options.replayPath, settings, !command.options.mute);
+#endif
     }
     Game myGame;
     ReplayRecorder recorder(myGame, KORVATH_VERSION);

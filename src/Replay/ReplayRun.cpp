@@ -118,7 +118,8 @@ std::string whereItDiverged(const ReplaySource& source) {
 
 } // namespace
 
-int watchReplay(const std::string& path, const Settings& settings, bool audio) {
+int watchReplay(const std::string& path, const Settings& settings, bool audio,
+                const unsigned char* icon, std::size_t iconSize) {
     Replay replay;
     if (!loadReplay(path, replay)) {
         return kUnusable;
@@ -135,6 +136,7 @@ int watchReplay(const std::string& path, const Settings& settings, bool audio) {
     viewing.setMusic(settings.music());
     std::unique_ptr<Game> game = gameFor(replay);
     game->configure(viewing, audio);
+    game->setWindowIcon(icon, iconSize);
     if (!game->init()) {
         return kNoWindow;
     }

@@ -10,6 +10,7 @@
 // writes no save, grants no loot, changes no setting and records nothing.
 // A file that cannot be used is one line on standard error and status 2.
 
+#include <cstddef>
 #include <string>
 
 class Settings;
@@ -17,8 +18,10 @@ class Settings;
 // Shows the replay in the window opened as the player's settings ask (only
 // for this run: nothing is written back); audio false keeps it silent.
 // Status 0 when it was shown to its end or stopped by the viewer, 1 when the
-// window cannot open, 2 when the file cannot be used.
-int watchReplay(const std::string& path, const Settings& settings, bool audio);
+// window cannot open, 2 when the file cannot be used. The window takes the
+// icon of the BMP bytes, when there are some.
+int watchReplay(const std::string& path, const Settings& settings, bool audio,
+                const unsigned char* icon = nullptr, std::size_t iconSize = 0);
 
 // Plays the replay unpaced and says on standard error how it ended (outcome,
 // frame count and final state) against what the file recorded. Status 0
