@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -216,6 +218,13 @@ TEST(ReplayText, RefusesAnEnormousFileAndAMissingOne) {
     EXPECT_EQ(why, "larger than 32 MB");
     EXPECT_FALSE(readReplay("missing.txt", replay, why));
     EXPECT_EQ(why, "cannot be read");
+    // A pipe nobody writes to would be waited on for ever; a folder reads as nothing.
+    ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+    EXPECT_FALSE(readReplay("pipe.txt", replay, why));
+    EXPECT_EQ(why, "is not a file");
+    ASSERT_EQ(mkdir("folder.txt", 0700), 0);
+    EXPECT_FALSE(readReplay("folder.txt", replay, why));
+    EXPECT_EQ(why, "is not a file");
 }
 
 // ---- The command line ----
@@ -484,7 +493,8 @@ TEST_F(ReplayGameTest, AnEditedFrameIsFoundByTheFirstCheckAfterIt) {
     writeFile("edited.txt", replayText(replay));
 
     EXPECT_EQ(verify("edited.txt"), 1);
-    EXPECT_NE(m_log.str().find("the state first differs by frame 120 (as recorded at frame 60)"),
+    EXPECT_NE(m_log.str().find(
+                  "the state first differs between frames 61 and 120 (as recorded at frame 60)"),
               std::string::npos)
         << m_log.str();
 }

@@ -112,8 +112,11 @@ std::string whereItDiverged(const ReplaySource& source) {
     if (source.divergedBy() == 0) {
         return "the state differs from the start";
     }
-    return "the state first differs by frame " + std::to_string(source.divergedBy()) +
-           " (as recorded at frame " + std::to_string(source.lastAgreed()) + ")";
+    // The state is checked every so many frames: it went another way after
+    // the last check that agreed, by the first that did not.
+    return "the state first differs between frames " + std::to_string(source.lastAgreed() + 1) +
+           " and " + std::to_string(source.divergedBy()) + " (as recorded at frame " +
+           std::to_string(source.lastAgreed()) + ")";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <bitset>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -514,6 +515,14 @@ bool parseReplay(const std::string& text, Replay& replay, std::string& why) {
 // Read in chunks up to just past the bound, so that an enormous file, or one
 // that never ends (a device), costs no more than the bound.
 bool readReplay(const std::string& path, Replay& replay, std::string& why) {
+    // A pipe or a device would be waited on, perhaps for ever: only a plain
+    // file is a recording.
+    std::error_code error;
+    if (path.find('\0') == std::string::npos && std::filesystem::exists(path, error) &&
+        !std::filesystem::is_regular_file(path, error)) {
+        why = "is not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (path.find('\0') != std::string::npos || !in) {
         why = "cannot be read";
