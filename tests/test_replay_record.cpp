@@ -28,9 +28,9 @@
 
 namespace {
 
-// A recording lasts until the mission is complete or lost, or 40 s of play:
-// long enough for a few waves of every planet, short enough for the suite.
-constexpr unsigned kMissionFrames = 2500;
+// A recording lasts until the mission is complete or lost, as the campaign's
+// missions do; the bound only ends a mission that would never end.
+constexpr unsigned kMissionFrames = 20000;
 const std::string kRecommended = "Vaisseau conseille : ";
 
 std::vector<Sortie> campaignSorties() {
