@@ -94,6 +94,9 @@ void Game::startAdditions() {
 }
 
 void Game::handleDesktopKeys() {
+    if (m_settings == nullptr) {
+        return;
+    }
     if (m_controls.pressed(Action::Fullscreen) ||
         (m_controls.pressed(Action::Launch) && altHeld())) {
         toggleFullscreen();

@@ -171,7 +171,12 @@ bool Game::runHangar(HangarIndex& index) {
     return launch;
 }
 
+// The game program's additions: a game never configured keeps its hangar's
+// keys as they always were.
 void Game::openHangarOverlays() {
+    if (m_settings == nullptr) {
+        return;
+    }
     if (m_controls.pressed(Action::Help)) {
         openHelp();
     } else if (m_controls.pressed(Action::NewPilot)) {

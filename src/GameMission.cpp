@@ -171,10 +171,13 @@ void Game::hideAndCapturePointer() {
 
 // P or Pause, or the window losing the keyboard or being minimised, pauses;
 // only P or Pause resumes, so that a player coming back finds the mission as
-// it was left.
+// it was left. The game program's additions: a game never configured plays
+// its missions as they always were.
 void Game::runMissionFrame() {
     if (m_overlay != nullptr) {
         updateOverlay();
+    } else if (m_settings == nullptr) {
+        // no help and no pause
     } else if (m_controls.pressed(Action::Help)) {
         openHelp();
     } else if (m_controls.pressed(Action::Pause) || m_controls.focusLost()) {

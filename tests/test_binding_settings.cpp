@@ -90,13 +90,15 @@ TEST_F(BindingSettingsTest, ATableOfFilesGivesItsControls) {
 
 TEST_F(BindingSettingsTest, AKeyOfTwoControlsOfOneScreenIsAllowedAndSaidOnce) {
     std::string said;
-    const Bindings bindings =
-        apply("bind_fire_gun = key e\nbind_pause = key m\nbind_next_ship = key e\n", said);
+    const Bindings bindings = apply("bind_fire_gun = key e\nbind_pause = key m\n"
+                                    "bind_next_ship = key e\nbind_new_pilot = key return\n",
+                                    said);
     EXPECT_EQ(bindings.of(Action::FireGun), (std::vector<Binding>{keyBinding(SDLK_e)}));
     // E is the Disper's in the mission, M the mute key on both screens; E
     // for the hangar's next ship clashes with nothing there.
     EXPECT_EQ(said, "settings.txt:1: key e of fire_gun is also fire_disper's\n"
-                    "settings.txt:2: key m of pause is also mute's\n");
+                    "settings.txt:2: key m of pause is also mute's\n"
+                    "settings.txt:4: key return of new_pilot is also launch's\n");
 }
 
 TEST_F(BindingSettingsTest, BindingsAreWrittenAsTheyAreRead) {

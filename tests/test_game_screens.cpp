@@ -13,6 +13,7 @@
 #include "HangarScreen.h"
 #include "Screens/HelpOverlay.h"
 #include "Screens/PauseOverlay.h"
+#include "Screens/PilotCreation.h"
 #include "Settings/Settings.h"
 #include "TestSupport.h"
 
@@ -91,11 +92,20 @@ TEST_F(GameScreensTest, TheHangarTellsWhyAShipIsRefusedAndFlashesItOnReturn) {
 
 TEST_F(GameScreensTest, AGameNeverConfiguredShowsOnlyItsOwnTexts) {
     std::unique_ptr<Game> game = start(false);
-    FakePlatform::keyPress(2, SDLK_ESCAPE);
+    FakePlatform::keyPress(2, SDLK_F1);
+    FakePlatform::keyPress(4, SDLK_h);
+    FakePlatform::keyPress(6, SDLK_n);
+    FakePlatform::keyPress(8, SDLK_RIGHT); // the keys still step the lists
+    FakePlatform::keyPress(10, SDLK_ESCAPE);
     FrameLog log;
-    game->menu();
-    EXPECT_FALSE(hasText(log.frame(1), HangarScreen::kHelpHint));
-    EXPECT_FALSE(hasText(log.frame(1), "Il manque : Disper"));
+    EXPECT_EQ(game->menu(), "Quit");
+    for (unsigned frame = 1; frame < 11; ++frame) {
+        EXPECT_FALSE(hasText(log.frame(frame), HangarScreen::kHelpHint)) << frame;
+        EXPECT_FALSE(hasText(log.frame(frame), "Il manque : Disper")) << frame;
+        EXPECT_FALSE(hasText(log.frame(frame), HelpOverlay::kTitle)) << frame;
+        EXPECT_FALSE(hasText(log.frame(frame), PilotCreation::kTitle)) << frame;
+    }
+    EXPECT_EQ(game->getShipName(), "Moineau");
 }
 
 TEST_F(GameScreensTest, HelpOverTheHangarClosesOnF1HOrEscapeAndChangesNothing) {

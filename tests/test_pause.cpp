@@ -8,6 +8,7 @@
 #include "Game.h"
 #include "GameFiles.h"
 #include "Screens/PauseOverlay.h"
+#include "Settings/Settings.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,9 @@ protected:
         writeEnemyShip("Alpha", "scout", {"m[-"});
         writeWaveFile("Alpha", 1, "scout 50 0\n");
         writeWaveFile("Wrecks", 1, "ghost 50 0\n");
+        // The pause is the game program's: a game configured as it does.
         m_game = std::make_unique<Game>();
+        m_game->configure(m_settings, false);
         ASSERT_TRUE(m_game->init());
         FakePlatform::setTicks(100000);
     }
@@ -68,6 +71,7 @@ protected:
     }
 
     ScratchDir m_scratch;
+    Settings m_settings;
     std::unique_ptr<Game> m_game;
 };
 
@@ -173,6 +177,20 @@ TEST_F(PauseTest, QuickTapsLaunchAndLeaveAsHeldKeysDo) {
     FakePlatform::keyUp(hangar + 3, SDLK_ESCAPE);
     EXPECT_EQ(m_game->menu(), "Quit");
     EXPECT_EQ(FakePlatform::frames(), hangar + 4);
+}
+
+TEST_F(PauseTest, AGameNeverConfiguredHasNoPause) {
+    Game plain;
+    ASSERT_TRUE(plain.init());
+    FakePlatform::keyDown(0, SDLK_RETURN);
+    FakePlatform::keyUp(kFirst, SDLK_RETURN);
+    ASSERT_EQ(plain.menu(), "> Alpha");
+    FakePlatform::keyPress(10, SDLK_p);
+    FakePlatform::keyPress(20, SDLK_ESCAPE);
+    FrameLog log;
+    plain.rush("Alpha");
+    EXPECT_FALSE(hasText(log.frame(15), PauseOverlay::kBanner));
+    EXPECT_NE(picture(log.frame(15)), picture(log.frame(16))) << "the mission went on";
 }
 
 TEST_F(PauseTest, AltReturnNeverLaunches) {

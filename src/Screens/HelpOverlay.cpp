@@ -192,7 +192,7 @@ void HelpOverlay::addControls(const Bindings& bindings, bool padConnected) {
     for (const ControlEntry& control : kHangarControls) {
         entry(control.label, control.action);
     }
-    addLine(kLeftColumn, y, std::string("  Nouveau pilote : ") + keyName(PilotCreation::kOpenKey));
+    entry("Nouveau pilote", Action::NewPilot);
     y += kSectionGap;
     addLine(kLeftColumn, y, "En mission", true);
     addLine(kLeftColumn, y, "  La souris monte et descend le vaisseau.");
@@ -223,8 +223,7 @@ void HelpOverlay::addRules(const std::string& savesFolder) {
     addLine(kRightColumn, y, "  Un fichier par pilote, enregistre apres chaque mission :");
     addLine(kRightColumn, y, fitColumn("  " + savesFolder + "/<pilote>.txt"));
     addLine(kRightColumn, y, "  La liste des pilotes : index.txt, dans le meme dossier.");
-    addLine(kRightColumn, y,
-            "  " + keyName(PilotCreation::kOpenKey) + " dans le hangar cree un nouveau pilote.");
+    addLine(kRightColumn, y, "  Nouveau pilote (a gauche) en cree un depuis le hangar.");
 }
 
 void HelpOverlay::addLine(Sint16 x, int& y, const std::string& text, bool heading) {
