@@ -126,6 +126,11 @@ TEST_F(DisplayTest, TheCapturedPointerIsHeldAtThePicturesCentreInTheWindow) {
     EXPECT_EQ(FakePlatform::warps().back(), (std::pair<Uint16, Uint16>(1280, 720)));
 }
 
+bool overSdl2() {
+    const SDL_version* linked = SDL_Linked_Version();
+    return linked->patch >= 50;
+}
+
 TEST(VideoDriverTest, NoWindowSystemAsksForTheX11DriverAndANamedDriverIsKept) {
     const struct {
         const char* driver;
@@ -137,7 +142,8 @@ TEST(VideoDriverTest, NoWindowSystemAsksForTheX11DriverAndANamedDriverIsKept) {
         {nullptr, nullptr, nullptr, true, "x11"},
         {"", "", "", true, "x11"},
         {nullptr, ":0", nullptr, false, nullptr},
-        {nullptr, nullptr, "wayland-0", false, nullptr},
+        // Wayland without X: a window only over SDL 2 (sdl12-compat).
+        {nullptr, nullptr, "wayland-0", !overSdl2(), overSdl2() ? nullptr : "x11"},
         {"dummy", nullptr, nullptr, false, "dummy"},
     };
     const auto put = [](const char* name, const char* value) {

@@ -7,8 +7,9 @@
 // driver, which fails as a missing display should: the game's own set-up
 // error, and status 1. A driver the player names is always used.
 
-// Sets SDL_VIDEODRIVER to x11 when it is unset and neither DISPLAY nor
-// WAYLAND_DISPLAY is; true when it did.
+// Sets SDL_VIDEODRIVER to x11 when it is unset and DISPLAY is too, unless a
+// Wayland display is there for sdl12-compat to open a window on; true when
+// it did.
 bool refuseTextModeVideo();
 
 #endif
