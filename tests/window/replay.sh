@@ -21,9 +21,9 @@ logs=("$tmp/out.txt" "$tmp/err.txt" "$tmp/verify.txt" "$tmp/xvfb.log")
 [ -x "$korvath" ] || fail "no game program at $korvath"
 korvath="$(cd "$(dirname "$korvath")" && pwd)/$(basename "$korvath")"
 
-# The settings of a player of its own, and no sound card.
+# The settings of a player of its own; the sound written to a file.
 export XDG_CONFIG_HOME="$tmp/config"
-export SDL_AUDIODRIVER=dummy
+use_disk_audio
 
 # A level of one wave of two scouts, one on the player's row, one above it,
 # so that the recording holds steering, fire, hits and a wave destroyed.
@@ -37,6 +37,7 @@ printf '[-[|m\n' >"$run/Ships/Moineau.txt"
 printf 'Pilote\n' >"$run/Saves/index.txt"
 printf '100\n0\n0\n1\n1\n0\n0\n0\n0\n0\n0\n' >"$run/Saves/Pilote.txt"
 
+copy_sounds "$run"
 suppress_x_leaks
 start_xserver
 
