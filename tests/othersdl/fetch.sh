@@ -46,6 +46,17 @@ lib=$(find "$dest/root" -name 'libSDL-1.2.so.0*' | head -n 1)
 [ -n "$lib" ] || { echo "FAIL: $deb holds no libSDL-1.2.so.0"; exit 1; }
 dir=$(dirname "$lib")
 [ -e "$dir/libSDL-1.2.so.0" ] || ln -s "$(basename "$lib")" "$dir/libSDL-1.2.so.0"
+# sdl12-compat loads SDL 2 as it starts: fetched too where it is not there.
+if [ "$other" = libsdl1.2-compat ] && ! installed libsdl2-2.0-0; then
+    (cd "$dest" && apt-get download -q libsdl2-2.0-0) >>"$dest/download.log" 2>&1 || {
+        echo "FAIL: libsdl2-2.0-0, which sdl12-compat needs, could not be fetched:"
+        cat "$dest/download.log"
+        exit 1
+    }
+    dpkg-deb -x "$(ls "$dest"/libsdl2-2.0-0_*.deb)" "$dest/root"
+    sdl2=$(find "$dest/root" -name 'libSDL2-2.0.so.0*' | head -n 1)
+    dir="$dir:$(dirname "$sdl2")"
+fi
 echo "$dir" >"$dest/libdir"
 echo "$other" >"$dest/name"
 echo "fetched $other into $dir"
