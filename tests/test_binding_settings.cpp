@@ -103,9 +103,9 @@ TEST_F(BindingSettingsTest, AKeyOfTwoControlsOfOneScreenIsAllowedAndSaidOnce) {
 
 TEST_F(BindingSettingsTest, BindingsAreWrittenAsTheyAreRead) {
     const std::vector<Binding> list = {keyBinding(SDLK_F1), mouseBinding(3), padButtonBinding(7),
-                                       padAxisBinding(5, 1)};
+                                       padAxisBinding(5, 1), padHatBinding(SDL_HAT_LEFT)};
     const std::string text = BindingText::format(list);
-    EXPECT_EQ(text, "key f1, mouse 3, pad button 7, pad axis 5+");
+    EXPECT_EQ(text, "key f1, mouse 3, pad button 7, pad axis 5+, pad hat left");
     std::vector<Binding> again;
     std::string why;
     ASSERT_TRUE(BindingText::parse(text, again, why)) << why;

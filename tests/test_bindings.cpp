@@ -85,12 +85,16 @@ TEST(BindingsTest, ThePadDefaultsFollowTheCommonLayout) {
         {Action::FireAll, {padButtonBinding(7)}},
         {Action::Leave, {padButtonBinding(6)}},
         {Action::Launch, {padButtonBinding(0)}},
-        {Action::NextShip, {padAxisBinding(0, 1), padAxisBinding(6, 1)}},
-        {Action::PreviousShip, {padAxisBinding(0, -1), padAxisBinding(6, -1)}},
+        {Action::NextShip,
+         {padAxisBinding(0, 1), padAxisBinding(6, 1), padHatBinding(SDL_HAT_RIGHT)}},
+        {Action::PreviousShip,
+         {padAxisBinding(0, -1), padAxisBinding(6, -1), padHatBinding(SDL_HAT_LEFT)}},
         {Action::NextPilot, {padButtonBinding(5)}},
         {Action::PreviousPilot, {padButtonBinding(4)}},
-        {Action::NextLevel, {padAxisBinding(1, 1), padAxisBinding(7, 1)}},
-        {Action::PreviousLevel, {padAxisBinding(1, -1), padAxisBinding(7, -1)}},
+        {Action::NextLevel,
+         {padAxisBinding(1, 1), padAxisBinding(7, 1), padHatBinding(SDL_HAT_DOWN)}},
+        {Action::PreviousLevel,
+         {padAxisBinding(1, -1), padAxisBinding(7, -1), padHatBinding(SDL_HAT_UP)}},
         {Action::Pause, {}},
     };
     const Bindings bindings = Bindings::defaults();
@@ -98,7 +102,8 @@ TEST(BindingsTest, ThePadDefaultsFollowTheCommonLayout) {
         SCOPED_TRACE(actionName(c.action));
         std::vector<Binding> pad;
         for (const Binding& b : bindings.of(c.action)) {
-            if (b.device == Device::PadButton || b.device == Device::PadAxis) {
+            if (b.device == Device::PadButton || b.device == Device::PadAxis ||
+                b.device == Device::PadHat) {
                 pad.push_back(b);
             }
         }

@@ -67,6 +67,31 @@ bool keyByName(const std::string& name, int& key) {
     return false;
 }
 
+struct HatWay {
+    const char* name;
+    int way;
+};
+constexpr HatWay kHatWays[] = {
+    {"up", SDL_HAT_UP}, {"right", SDL_HAT_RIGHT}, {"down", SDL_HAT_DOWN}, {"left", SDL_HAT_LEFT}};
+
+int hatWay(const std::string& name) {
+    for (const HatWay& hat : kHatWays) {
+        if (name == hat.name) {
+            return hat.way;
+        }
+    }
+    return 0;
+}
+
+const char* hatName(int way) {
+    for (const HatWay& hat : kHatWays) {
+        if (way == hat.way) {
+            return hat.name;
+        }
+    }
+    return "?";
+}
+
 bool parseOne(const std::string& text, Binding& binding, std::string& why) {
     const std::string item = lower(trimmed(text));
     if (item.rfind("key ", 0) == 0) {
@@ -91,6 +116,16 @@ bool parseOne(const std::string& text, Binding& binding, std::string& why) {
         binding.device = Device::PadButton;
         if (!number(trimmed(item.substr(11)), BindingText::kMaxPadButton, binding.code)) {
             why = "no pad button \"" + shown(trimmed(item.substr(11))) + "\" (0 to 31)";
+            return false;
+        }
+        return true;
+    }
+    if (item.rfind("pad hat ", 0) == 0) {
+        const std::string way = trimmed(item.substr(8));
+        binding.device = Device::PadHat;
+        binding.code = hatWay(way);
+        if (binding.code == 0) {
+            why = "no pad hat way \"" + shown(way) + "\" (up, down, left or right)";
             return false;
         }
         return true;
@@ -145,6 +180,8 @@ std::string BindingText::format(const Binding& binding) {
         return "pad button " + std::to_string(binding.code);
     case Device::PadAxis:
         return "pad axis " + std::to_string(binding.code) + (binding.direction > 0 ? "+" : "-");
+    case Device::PadHat:
+        return std::string("pad hat ") + hatName(binding.code);
     }
     return std::string();
 }

@@ -46,7 +46,7 @@ const DefaultBinding kDefaults[] = {
     // An Xbox-style pad as SDL 1.2 numbers it on Linux: A, B, X, Y are
     // buttons 0 to 3, the shoulders 4 and 5, Back 6, Start 7; the left stick
     // is axes 0 and 1, the triggers axes 2 and 5 (at rest fully negative),
-    // the cross axes 6 and 7.
+    // the cross axes 6 and 7, or the first hat where the pad reports it so.
     {Action::FireGun, {Device::PadButton, 0, 0}},
     {Action::FireCutter, {Device::PadButton, 1, 0}},
     {Action::FireDisper, {Device::PadButton, 2, 0}},
@@ -60,14 +60,18 @@ const DefaultBinding kDefaults[] = {
     {Action::Launch, {Device::PadButton, 0, 0}},
     {Action::NextShip, {Device::PadAxis, 0, 1}},
     {Action::NextShip, {Device::PadAxis, 6, 1}},
+    {Action::NextShip, {Device::PadHat, SDL_HAT_RIGHT, 0}},
     {Action::PreviousShip, {Device::PadAxis, 0, -1}},
     {Action::PreviousShip, {Device::PadAxis, 6, -1}},
+    {Action::PreviousShip, {Device::PadHat, SDL_HAT_LEFT, 0}},
     {Action::NextPilot, {Device::PadButton, 5, 0}},
     {Action::PreviousPilot, {Device::PadButton, 4, 0}},
     {Action::NextLevel, {Device::PadAxis, 1, 1}},
     {Action::NextLevel, {Device::PadAxis, 7, 1}},
+    {Action::NextLevel, {Device::PadHat, SDL_HAT_DOWN, 0}},
     {Action::PreviousLevel, {Device::PadAxis, 1, -1}},
     {Action::PreviousLevel, {Device::PadAxis, 7, -1}},
+    {Action::PreviousLevel, {Device::PadHat, SDL_HAT_UP, 0}},
 };
 
 // In the order of the actions.

@@ -67,6 +67,9 @@ bool Controls::padHeld(Action action) const {
             m_pad->getBoutonPad(static_cast<Uint8>(binding.code))) {
             return true;
         }
+        if (binding.device == Device::PadHat && hatHeld(binding.code)) {
+            return true;
+        }
         if (binding.device == Device::PadAxis && binding.code >= 0 &&
             binding.code < m_pad->getNbAxes() &&
             m_pad->getAxeValue(static_cast<Uint8>(binding.code)) * binding.direction > 0) {
@@ -74,6 +77,13 @@ bool Controls::padHeld(Action action) const {
         }
     }
     return false;
+}
+
+// The cross of many pads comes as the pad's first hat.
+bool Controls::hatHeld(int way) const {
+    SDL_Joystick* joystick = m_pad->getManette();
+    return joystick != nullptr && SDL_JoystickNumHats(joystick) > 0 &&
+           (SDL_JoystickGetHat(joystick, 0) & way) != 0;
 }
 
 bool Controls::bindingHeld(const Binding& binding) const {
@@ -84,6 +94,7 @@ bool Controls::bindingHeld(const Binding& binding) const {
         return m_input->getBoutonSourisHeld(static_cast<Uint8>(binding.code));
     case Device::PadButton:
     case Device::PadAxis:
+    case Device::PadHat:
         return false; // read by padHeld
     }
     return false;
@@ -97,6 +108,7 @@ bool Controls::bindingPressed(const Binding& binding) const {
         return m_input->getBoutonSourisInstant(static_cast<Uint8>(binding.code));
     case Device::PadButton:
     case Device::PadAxis:
+    case Device::PadHat:
         return false; // found by read, from one read to the next
     }
     return false;

@@ -66,6 +66,7 @@ private:
     bool bindingHeld(const Binding& binding) const;
     bool bindingPressed(const Binding& binding) const;
     bool padHeld(Action action) const;
+    bool hatHeld(int way) const;
 
     const Input& m_plain;
     const Input* m_input;

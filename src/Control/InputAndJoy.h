@@ -28,6 +28,8 @@ public:
     // How many axes and buttons the open pad has (0 without one).
     int getNbAxes() const { return m_nbAxes; }
     int getNbBoutons() const { return m_nbBoutons; }
+    // The open pad, for the state the events do not keep (its cross as a hat).
+    SDL_Joystick* getManette() const { return m_manette; }
 
 protected:
     SDL_Joystick* m_manette;

@@ -136,7 +136,8 @@ std::string mouseButtonName(int button) {
 }
 
 bool onPad(const Binding& binding) {
-    return binding.device == Device::PadButton || binding.device == Device::PadAxis;
+    return binding.device == Device::PadButton || binding.device == Device::PadAxis ||
+           binding.device == Device::PadHat;
 }
 
 // The action's bindings by name, the pad's only when a pad is connected.
@@ -250,6 +251,11 @@ std::string HelpOverlay::bindingName(const Binding& binding) {
     case Device::PadAxis:
         return "manette axe " + std::to_string(binding.code) +
                (binding.direction < 0 ? " -" : " +");
+    case Device::PadHat:
+        return std::string("manette croix ") + (binding.code == SDL_HAT_UP     ? "haut"
+                                                : binding.code == SDL_HAT_DOWN ? "bas"
+                                                : binding.code == SDL_HAT_LEFT ? "gauche"
+                                                                               : "droite");
     }
     return {};
 }

@@ -9,6 +9,7 @@ struct State {
     bool initFails = false;
     bool opens = true;
     bool present = true;
+    Uint8 hat = SDL_HAT_CENTERED;
     int axes = 2;
     int buttons = 4;
     std::string error;
@@ -47,6 +48,10 @@ void FakeJoystick::failInit(const std::string& error) {
 void FakeJoystick::noJoystick(const std::string& error) {
     state().opens = false;
     state().error = error;
+}
+
+void FakeJoystick::setHat(Uint8 way) {
+    state().hat = way;
 }
 
 void FakeJoystick::unplugged() {
@@ -96,6 +101,14 @@ void fakeJoyClose(void* joystick) {
 
 char* fakeJoyGetError() {
     return state().error.data();
+}
+
+int fakeJoyNumHats(void* joystick) {
+    return asJoystick(joystick) == FakeJoystick::handle() ? 1 : 0;
+}
+
+std::uint8_t fakeJoyGetHat(void* joystick, int hat) {
+    return asJoystick(joystick) == FakeJoystick::handle() && hat == 0 ? state().hat : 0;
 }
 
 int fakeJoyNumJoysticks() {

@@ -21,6 +21,8 @@ public:
     static void failInit(const std::string& error);
     // The subsystem starts but joystick 0 cannot be opened.
     static void noJoystick(const std::string& error);
+    // The pad's one hat (its cross) held one way, or SDL_HAT_CENTERED.
+    static void setHat(Uint8 way);
     // No pad at all: the platform counts none, and none opens.
     static void unplugged();
 

@@ -14,6 +14,8 @@ int fakeJoyNumButtons(void* joystick);
 void fakeJoyClose(void* joystick);
 char* fakeJoyGetError();
 int fakeJoyNumJoysticks();
+int fakeJoyNumHats(void* joystick);
+std::uint8_t fakeJoyGetHat(void* joystick, int hat);
 void fakeJoyQuitSubSystem(std::uint32_t flags);
 
 #define KORVATH_JOY_SEAM extern "C" __attribute__((visibility("hidden")))
@@ -38,6 +40,12 @@ KORVATH_JOY_SEAM void SDL_JoystickClose(void* joystick) {
 }
 KORVATH_JOY_SEAM char* SDL_GetError(void) {
     return fakeJoyGetError();
+}
+KORVATH_JOY_SEAM int SDL_JoystickNumHats(void* joystick) {
+    return fakeJoyNumHats(joystick);
+}
+KORVATH_JOY_SEAM std::uint8_t SDL_JoystickGetHat(void* joystick, int hat) {
+    return fakeJoyGetHat(joystick, hat);
 }
 KORVATH_JOY_SEAM int SDL_NumJoysticks(void) {
     return fakeJoyNumJoysticks();

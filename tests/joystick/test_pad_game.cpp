@@ -118,10 +118,17 @@ TEST_F(PadGameTest, TheHangarIsNavigatedOnThePadAndTheKeyboardStillWorks) {
     push(6, 1, 30000);                     // stick down: the next level
     FakePlatform::keyPress(8, SDLK_RIGHT); // the keyboard beside the pad
     press(10, 0);                          // A launches
-    FrameLog log;
+    // The cross, as a hat: up in frame 7 (back to Alpha), down in frame 8
+    // (Beta again).
+    FrameLog log([](unsigned frame, const std::vector<DrawCall>&) {
+        FakeJoystick::setHat(frame == 6 ? SDL_HAT_UP : (frame == 7 ? SDL_HAT_DOWN : 0));
+    });
     EXPECT_EQ(game->menu(), "> Beta");
     EXPECT_TRUE(hasText(log.frame(2), "Two")) << "the stick stepped the ship once";
     EXPECT_TRUE(hasText(log.frame(5), "Bob")) << "the shoulder stepped the pilot back";
+    EXPECT_TRUE(hasText(log.frame(6), "> Beta")) << "the stick stepped the level";
+    EXPECT_TRUE(hasText(log.frame(7), "> Alpha")) << "the cross up stepped it back";
+    EXPECT_TRUE(hasText(log.frame(8), "> Beta")) << "the cross down stepped it on";
     EXPECT_EQ(game->getShipName(), "One") << "Right went on to the next ship";
     EXPECT_EQ(FakePlatform::frames(), 11U) << "A launched in its frame";
 }
