@@ -62,8 +62,8 @@ void prepareFoe(Foe& foe, const FoeRecord& record, const std::string& planet, Hi
 } // namespace
 
 WaveManager::WaveManager()
-    : m_lvl(0), m_chrono(MissionClock::now()), m_allDead(true), m_complete(false), m_gameLost(false),
-      m_planet("Sideral Space"), m_hiter(nullptr), m_events(nullptr) {}
+    : m_lvl(0), m_chrono(MissionClock::now()), m_allDead(true), m_complete(false),
+      m_gameLost(false), m_planet("Sideral Space"), m_hiter(nullptr), m_events(nullptr) {}
 
 // The mission loop empties the wave at the end of every mission; whatever a
 // wave still holds here is freed all the same.

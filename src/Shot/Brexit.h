@@ -17,6 +17,7 @@ public:
     bool damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) override;
     int getVx() const { return m_vx; }
     int getVy() const { return m_vy; }
+
 protected:
     int m_vx;
     int m_vy;

@@ -18,6 +18,7 @@ public:
     Sint16 getVx() const { return m_vx; }
     Sint16 getVy() const { return m_vy; }
     Uint8 getLife() const { return m_life; }
+
 protected:
     Sint16 m_vx;
     Sint16 m_vy;

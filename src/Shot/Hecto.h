@@ -16,6 +16,7 @@ public:
     void draw(SDL_Surface* screen) override;
     bool damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) override;
     Uint16 getLife() const { return m_life; }
+
 protected:
     int m_velocity;
     Uint16 m_life;

@@ -21,6 +21,7 @@ public:
     Sint8 getDir() const { return m_dir; }
     Sint16 getXHim() const { return m_xHim; }
     Sint16 getDecay() const { return m_decay; }
+
 protected:
     Sint16 m_xHim;
     Sint16 m_yHim;

@@ -17,6 +17,7 @@ public:
     bool damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) override;
     Uint8 getLvl() const { return m_lvl; }
     const char* getText() const { return m_part; }
+
 protected:
     Sint16 m_speedX;
     Sint16 m_speedY;

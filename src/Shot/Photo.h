@@ -18,6 +18,7 @@ public:
     bool damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) override;
     Sint16 getVx() const { return m_vx; }
     Sint16 getVy() const { return m_vy; }
+
 protected:
     Sint16 m_vx;
     Sint16 m_vy;

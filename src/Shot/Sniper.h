@@ -16,6 +16,7 @@ public:
     void draw(SDL_Surface* screen) override;
     bool damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) override;
     int getVelocity() const { return m_velocity; }
+
 protected:
     int m_velocity;
 };

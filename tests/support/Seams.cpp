@@ -13,20 +13,32 @@ std::uint32_t fakeGetTicks();
 void fakeDelay(std::uint32_t ms);
 int fakePollEvent(SDL_Event* event);
 int fakeFlip();
-int fakeStringRGBA(std::int16_t x, std::int16_t y, const char* text, std::uint8_t r,
-                   std::uint8_t g, std::uint8_t b, std::uint8_t a);
+int fakeStringRGBA(std::int16_t x, std::int16_t y, const char* text, std::uint8_t r, std::uint8_t g,
+                   std::uint8_t b, std::uint8_t a);
 void fakeWarpMouse(std::uint16_t x, std::uint16_t y);
 int fakeShowCursor(int toggle);
 
 #define KORVATH_SEAM extern "C" __attribute__((visibility("hidden")))
 
-KORVATH_SEAM std::uint32_t SDL_GetTicks(void) { return fakeGetTicks(); }
-KORVATH_SEAM void SDL_Delay(std::uint32_t ms) { fakeDelay(ms); }
-KORVATH_SEAM int SDL_PollEvent(SDL_Event* event) { return fakePollEvent(event); }
-KORVATH_SEAM int SDL_Flip(void* /*screen*/) { return fakeFlip(); }
+KORVATH_SEAM std::uint32_t SDL_GetTicks(void) {
+    return fakeGetTicks();
+}
+KORVATH_SEAM void SDL_Delay(std::uint32_t ms) {
+    fakeDelay(ms);
+}
+KORVATH_SEAM int SDL_PollEvent(SDL_Event* event) {
+    return fakePollEvent(event);
+}
+KORVATH_SEAM int SDL_Flip(void* /*screen*/) {
+    return fakeFlip();
+}
 KORVATH_SEAM int stringRGBA(void* /*dst*/, std::int16_t x, std::int16_t y, const char* text,
                             std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     return fakeStringRGBA(x, y, text, r, g, b, a);
 }
-KORVATH_SEAM void SDL_WarpMouse(std::uint16_t x, std::uint16_t y) { fakeWarpMouse(x, y); }
-KORVATH_SEAM int SDL_ShowCursor(int toggle) { return fakeShowCursor(toggle); }
+KORVATH_SEAM void SDL_WarpMouse(std::uint16_t x, std::uint16_t y) {
+    fakeWarpMouse(x, y);
+}
+KORVATH_SEAM int SDL_ShowCursor(int toggle) {
+    return fakeShowCursor(toggle);
+}

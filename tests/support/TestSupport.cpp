@@ -48,22 +48,30 @@ std::string readFile(const std::string& path) {
     return ss.str();
 }
 
-bool fileExists(const std::string& path) { return fs::exists(path); }
+bool fileExists(const std::string& path) {
+    return fs::exists(path);
+}
 
 void copyTree(const std::string& from, const std::string& to) {
     fs::create_directories(to);
     fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
-std::string fixtureDir() { return KORVATH_TEST_DATA_DIR; }
-std::string shippedDataDir() { return KORVATH_SHIPPED_DATA_DIR; }
+std::string fixtureDir() {
+    return KORVATH_TEST_DATA_DIR;
+}
+std::string shippedDataDir() {
+    return KORVATH_SHIPPED_DATA_DIR;
+}
 
 StdoutCapture::StdoutCapture() : m_active(true) {
     std::cout.flush();
     testing::internal::CaptureStdout();
 }
 
-StdoutCapture::~StdoutCapture() { text(); }
+StdoutCapture::~StdoutCapture() {
+    text();
+}
 
 std::string StdoutCapture::text() {
     if (m_active) {
