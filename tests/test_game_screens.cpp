@@ -187,4 +187,28 @@ TEST_F(GameScreensTest, GameOverSaysWhatToDo) {
     EXPECT_EQ(prompt->y, 40);
 }
 
+// M mutes the sound and unmutes it, in the hangar and in a mission, and the
+// settings file keeps the last state.
+TEST_F(GameScreensTest, MMutesTheSoundAndTheSettingsKeepIt) {
+    m_settings.load("settings.txt");
+    auto game = std::make_unique<Game>();
+    game->configure(m_settings, true);
+    ASSERT_TRUE(game->init());
+    FakePlatform::setTicks(100000);
+    FakePlatform::keyPress(2, SDLK_m);
+    FakePlatform::keyPress(4, SDLK_RIGHT);
+    FakePlatform::keyPress(6, SDLK_RETURN);
+    ASSERT_EQ(game->menu(), "> Alpha");
+    EXPECT_TRUE(m_settings.mute());
+    EXPECT_NE(readFile("settings.txt").find("mute = true"), std::string::npos)
+        << readFile("settings.txt");
+    const unsigned m = FakePlatform::frames();
+    FakePlatform::keyPress(m + 3, SDLK_m);
+    FakePlatform::keyPress(m + 6, SDLK_ESCAPE);
+    game->rush("Alpha");
+    EXPECT_FALSE(m_settings.mute());
+    EXPECT_NE(readFile("settings.txt").find("mute = false"), std::string::npos)
+        << readFile("settings.txt");
+}
+
 } // namespace
