@@ -3,6 +3,7 @@
 
 #include "Events/GameEvents.h"
 #include "Foe.h"
+#include "FoePlacement.h"
 #include "GameLimits.h"
 #include "MissionClock.h"
 #include "WaveReader.h"
@@ -54,9 +55,8 @@ void prepareFoe(Foe& foe, const FoeRecord& record, const std::string& planet, Hi
     foe.loadShape("Levels/" + planet + "/" + record.shipName + ".txt");
     foe.giveHitManager(hiter);
     foe.giveEventList(events);
-    const int dec = foe.getHitBox()->w;
-    foe.setPos(static_cast<Sint16>(-(dec + record.shipLate)),
-               static_cast<Sint16>(record.shipPos * kPlacementHeight / 100));
+    const FoePlacement placement = placeFoe(record.shipPos, record.shipLate, foe.getHitBox()->w);
+    foe.setPos(placement.x, placement.y);
 }
 
 } // namespace

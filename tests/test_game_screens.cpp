@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +191,8 @@ TEST_F(GameScreensTest, GameOverSaysWhatToDo) {
 // M mutes the sound and unmutes it, in the hangar and in a mission, and the
 // settings file keeps the last state.
 TEST_F(GameScreensTest, MMutesTheSoundAndTheSettingsKeepIt) {
+    // Sound with no device: SDL's dummy driver mixes into nothing.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     m_settings.load("settings.txt");
     auto game = std::make_unique<Game>();
     game->configure(m_settings, true);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataCheck.h"
 
+#include "FoePlacement.h"
+
 #include "CheckTables.h"
 #include "FileForm.h"
 #include "HangarIndex.h"
@@ -478,7 +480,9 @@ void DataCheck::checkPlacement(const std::string& wavePath, const WaveEntry& ent
                                const ShapeInfo& info) {
     const WaveRecord& record = entry.record;
     const std::string ship = "enemy ship " + quoted(record.shipName);
-    const auto top = static_cast<Sint16>(record.shipPos * kPlacementHeight / 100);
+    const int width = static_cast<int>(info.width) * kCellPixels;
+    const FoePlacement placement = placeFoe(record.shipPos, record.shipLate, width);
+    const Sint16 top = placement.y;
     const int height = static_cast<int>(info.height) * kCellPixels;
     const int inside =
         std::max(0, std::min<int>(kWindowHeight, top + height) - std::max<int>(0, top));
@@ -495,9 +499,8 @@ void DataCheck::checkPlacement(const std::string& wavePath, const WaveEntry& ent
                          std::to_string(inside) + " of its " + std::to_string(height) +
                          " pixels of height are inside the window, so it flies mostly off-screen");
     }
-    const int width = static_cast<int>(info.width) * kCellPixels;
-    const int left = -(width + record.shipLate);
-    const auto x = static_cast<Sint16>(left);
+    const int left = placement.left;
+    const Sint16 x = placement.x;
     if (left < std::numeric_limits<Sint16>::min()) {
         const bool escapes = x > kEscapeX;
         m_report.add(escapes ? Severity::Error : Severity::Warning, wavePath, entry.delayLine,
