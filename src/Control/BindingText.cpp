@@ -3,8 +3,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -75,21 +77,15 @@ constexpr HatWay kHatWays[] = {
     {"up", SDL_HAT_UP}, {"right", SDL_HAT_RIGHT}, {"down", SDL_HAT_DOWN}, {"left", SDL_HAT_LEFT}};
 
 int hatWay(const std::string& name) {
-    for (const HatWay& hat : kHatWays) {
-        if (name == hat.name) {
-            return hat.way;
-        }
-    }
-    return 0;
+    const auto found = std::find_if(std::begin(kHatWays), std::end(kHatWays),
+                                    [&name](const HatWay& hat) { return name == hat.name; });
+    return found != std::end(kHatWays) ? found->way : 0;
 }
 
 const char* hatName(int way) {
-    for (const HatWay& hat : kHatWays) {
-        if (way == hat.way) {
-            return hat.name;
-        }
-    }
-    return "?";
+    const auto found = std::find_if(std::begin(kHatWays), std::end(kHatWays),
+                                    [way](const HatWay& hat) { return way == hat.way; });
+    return found != std::end(kHatWays) ? found->name : "?";
 }
 
 bool parseOne(const std::string& text, Binding& binding, std::string& why) {
