@@ -203,6 +203,8 @@ private:
     MissionSource* m_source;
     Uint32 m_lastClock;
     Uint32 m_frameStep;
+    // The viewer of a replay holds the keys that hurry it.
+    bool m_viewerHurries = false;
     std::string m_shipName;
 };
 

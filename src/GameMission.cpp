@@ -101,9 +101,13 @@ bool Game::readMissionControls() {
         }
         return true;
     }
+    // The viewer's own controls, read beside the recording's: Leave stops the
+    // replay, fire-all or next-ship held (Space, the right arrow) hurries it.
     activeInput().updateEvenements();
-    if (activeInput().terminer() || activeInput().getToucheHeld(SDLK_ESCAPE) ||
-        activeInput().getToucheInstant(SDLK_ESCAPE)) {
+    Controls viewer(activeInput(), m_bindings);
+    viewer.read();
+    m_viewerHurries = viewer.held(Action::FireAll) || viewer.held(Action::NextShip);
+    if (viewer.closeAsked() || viewer.held(Action::Leave) || viewer.pressed(Action::Leave)) {
         return false;
     }
     ActionFrame frame;
@@ -128,7 +132,7 @@ Uint32 Game::paceFrame(Uint32 lastFresh) {
     if (!m_source->paced()) {
         return SDL_GetTicks();
     }
-    if (activeInput().getToucheHeld(SDLK_SPACE) || activeInput().getToucheHeld(SDLK_RIGHT)) {
+    if (m_viewerHurries) {
         return waitForNextFrame(lastFresh, kFastFrameSpan, kFastSleepSpan);
     }
     return waitForNextFrame(lastFresh);
