@@ -23,8 +23,9 @@ extern const std::size_t kKorvathIconBmpSize;
 int main(int argc, char** argv) {
     const CommandLine command = parseCommandLine(argc, argv, KORVATH_VERSION);
     if (!command.play) {
-        std::cout << command.output << std::flush;
-        std::cerr << command.errors << std::flush;
+        // The game's standard output holds its own lines only: what the
+        // options answer goes to standard error, as every later message does.
+        std::cerr << command.output << command.errors << std::flush;
         return command.status;
     }
     if (command.options.verify) {

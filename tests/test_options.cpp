@@ -161,14 +161,16 @@ GameRun runGame(const std::string& arguments) {
 TEST(Options, TheGameAnswersHelpVersionAndBadOptionsWithoutAWindow) {
     ScratchDir dir;
     const GameRun help = runGame("--help");
+    // The game's standard output is its own lines only: the answers of the
+    // options go to standard error.
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.output, usageText());
-    EXPECT_EQ(help.errors, "");
+    EXPECT_EQ(help.output, "");
+    EXPECT_EQ(help.errors, usageText());
 
     const GameRun version = runGame("--version");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.output, std::string("korvath ") + KORVATH_VERSION + "\n");
-    EXPECT_EQ(version.errors, "");
+    EXPECT_EQ(version.output, "");
+    EXPECT_EQ(version.errors, std::string("korvath ") + KORVATH_VERSION + "\n");
 
     // Not even the input's start-up line: the game object is never made.
     const GameRun bogus = runGame("--bogus");

@@ -12,8 +12,8 @@
 //   --mute, --no-music        no sound, or no music, for this run
 //   --replay FILE             shows a replay file in the window, then ends
 //   --verify FILE             plays a replay file headless and checks it
-//   -h, --help                the options and the controls, on standard output
-//   --version                 "korvath <version>" on standard output
+//   -h, --help                the options and the controls, on standard error
+//   --version                 "korvath <version>" on standard error
 //
 // Arguments are read in order and the first help, version or error decides;
 // a repeated option takes its last value.
@@ -35,8 +35,8 @@ struct Options {
     bool verify = false;
 };
 
-// The answer for main: play with the options, or print output to standard
-// output and errors to standard error and end with status.
+// The answer for main: play with the options, or print the output (help,
+// version) and then the errors, both to standard error, and end with status.
 struct CommandLine {
     bool play = true;
     Options options;

@@ -32,14 +32,14 @@ enum class Kind { Flag, Volume, Scale };
 
 enum Entry : std::size_t { Fullscreen, Scale, EffectsVolume, MusicVolume, Mute, Music };
 
-struct EntrySpec {
+struct SettingRule {
     Entry entry;
     const char* name;
     Kind kind;
     double byDefault;
 };
 
-constexpr std::array<EntrySpec, Settings::kEntryCount> kEntries = {{
+constexpr std::array<SettingRule, Settings::kEntryCount> kEntries = {{
     {Fullscreen, "fullscreen", Kind::Flag, 0},
     {Scale, "scale", Kind::Scale, 1},
     {EffectsVolume, "effects_volume", Kind::Volume, 100},
@@ -72,9 +72,9 @@ constexpr std::array<const char*, 9> kNewFileHeader = {{
     "#   bind_<name> = a key, for the key bindings",
 }};
 
-const EntrySpec* findEntry(const std::string& name) {
+const SettingRule* findEntry(const std::string& name) {
     const auto* found = std::find_if(kEntries.begin(), kEntries.end(),
-                                     [&name](const EntrySpec& spec) { return name == spec.name; });
+                                     [&name](const SettingRule& rule) { return name == rule.name; });
     return found != kEntries.end() ? found : nullptr;
 }
 
@@ -192,10 +192,10 @@ std::string Settings::defaultPathFrom(const char* configHome, const char* home) 
 }
 
 void Settings::reset() {
-    for (const EntrySpec& spec : kEntries) {
-        m_values[spec.entry] = spec.byDefault;
-        m_fileValues[spec.entry] = spec.byDefault;
-        m_lineOf[spec.entry] = kNoLine;
+    for (const SettingRule& rule : kEntries) {
+        m_values[rule.entry] = rule.byDefault;
+        m_fileValues[rule.entry] = rule.byDefault;
+        m_lineOf[rule.entry] = kNoLine;
     }
     m_bindings.clear();
     m_bindingLines.clear();
@@ -278,21 +278,21 @@ void Settings::readLine(std::size_t index) {
         keepBinding(name, value, index);
         return;
     }
-    const EntrySpec* spec = findEntry(name);
-    if (spec == nullptr) {
+    const SettingRule* rule = findEntry(name);
+    if (rule == nullptr) {
         badLine(index, "unknown setting " + quoted(name) + ", ignored");
         return;
     }
-    std::optional<double> parsed = parseValue(spec->kind, value);
+    std::optional<double> parsed = parseValue(rule->kind, value);
     if (!parsed) {
-        badLine(index, "bad value " + quoted(value) + " for " + spec->name + " (" +
-                           rangeOf(spec->kind) + "), using " +
-                           formatValue(spec->kind, spec->byDefault));
-        parsed = spec->byDefault;
+        badLine(index, "bad value " + quoted(value) + " for " + rule->name + " (" +
+                           rangeOf(rule->kind) + "), using " +
+                           formatValue(rule->kind, rule->byDefault));
+        parsed = rule->byDefault;
     }
-    m_values[spec->entry] = *parsed;
-    m_fileValues[spec->entry] = *parsed;
-    m_lineOf[spec->entry] = index;
+    m_values[rule->entry] = *parsed;
+    m_fileValues[rule->entry] = *parsed;
+    m_lineOf[rule->entry] = index;
 }
 
 void Settings::keepBinding(const std::string& name, const std::string& value, std::size_t index) {
@@ -415,8 +415,8 @@ bool Settings::change(std::size_t entry, double value) {
     m_values[entry] = value;
     if (m_fileValues[entry] != value) {
         m_fileValues[entry] = value;
-        const EntrySpec& spec = kEntries[entry];
-        storeLine(spec.name, formatValue(spec.kind, value), m_lineOf[entry]);
+        const SettingRule& rule = kEntries[entry];
+        storeLine(rule.name, formatValue(rule.kind, value), m_lineOf[entry]);
         writeFile();
     }
     return true;
