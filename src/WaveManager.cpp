@@ -5,6 +5,7 @@
 #include "Foe.h"
 #include "FoePlacement.h"
 #include "GameLimits.h"
+#include "Log.h"
 #include "MissionClock.h"
 #include "WaveReader.h"
 
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 #include <limits>
 #include <utility>
 
@@ -38,12 +38,13 @@ void drawWhite(SDL_Surface* screen, Sint16 x, Sint16 y, const std::string& text)
 using FoeRecord = WaveRecord;
 
 // The wave file's records as the wave reader gives them; a wave longer than
-// the game flies says so on standard output.
+// the game flies says so on standard error, standard output keeping the
+// game's own lines.
 std::vector<FoeRecord> readFoeRecords(const std::string& chemin) {
     WaveReading reading = WaveReader::readFile(chemin);
     if (reading.stop == WaveStop::RecordLimit) {
-        std::cout << "Vague trop longue, seuls les " << kMaxFoesPerWave
-                  << " premiers vaisseaux sont lus : " << chemin << std::endl;
+        Log::line("Vague trop longue, seuls les " + std::to_string(kMaxFoesPerWave) +
+                  " premiers vaisseaux sont lus : " + chemin);
     }
     return std::move(reading.records);
 }

@@ -10,6 +10,7 @@
 #include "Game.h"
 #include "GameFiles.h"
 #include "HitManager.h"
+#include "Log.h"
 #include "Score.h"
 #include "TestSupport.h"
 #include "WaveManager.h"
@@ -595,9 +596,17 @@ TEST_P(BadInputTest, GivesTheDesignedBehaviourOrOneClearLine) {
     c.write();
     const std::map<std::string, std::string> before = snapshotTree();
 
+    // The game's own lines on standard output, then the lines of its later
+    // messages on standard error.
     StdoutCapture out;
+    std::ostringstream errors;
+    Log::redirect(&errors);
     const Flight flight = playGame(c.pilotSteps);
-    const std::vector<std::string> lines = splitLines(out.text());
+    Log::redirect(nullptr);
+    std::vector<std::string> lines = splitLines(out.text());
+    for (const std::string& line : splitLines(errors.str())) {
+        lines.push_back(line);
+    }
 
     EXPECT_FALSE(FakePlatform::frameLimitHit()) << "the game did not end by itself";
     ASSERT_EQ(lines.size(), c.lines.size()) << out.text();

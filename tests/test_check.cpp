@@ -8,6 +8,7 @@
 #include "DataCheck.h"
 #include "HangarIndex.h"
 #include "HitManager.h"
+#include "Log.h"
 #include "NameHints.h"
 #include "Report.h"
 #include "SaveFile.h"
@@ -585,9 +586,13 @@ TEST(DataCheck, AWaveLongerThanTheGameReadsIsAnErrorAtItsFirstUnreadRecord) {
     waves.giveHitManager(&hits);
     waves.setPlanet("Faiz");
     StdoutCapture out;
+    std::ostringstream errors;
+    Log::redirect(&errors);
     waves.nextWave();
-    EXPECT_EQ(out.text(), "Vague trop longue, seuls les 1000 premiers vaisseaux sont lus : "
-                          "Levels/Faiz/w_1.txt\n");
+    Log::redirect(nullptr);
+    EXPECT_EQ(out.text(), "");
+    EXPECT_EQ(errors.str(), "Vague trop longue, seuls les 1000 premiers vaisseaux sont lus : "
+                            "Levels/Faiz/w_1.txt\n");
     EXPECT_EQ(waves.getFoes()->size(), 1000u);
     waves.clean();
     hits.clean();

@@ -11,6 +11,7 @@
 #include "Foe.h"
 #include "GameLimits.h"
 #include "HitManager.h"
+#include "Log.h"
 #include "TestSupport.h"
 #include "WaveManager.h"
 #include "WaveReader.h"
@@ -21,6 +22,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -145,7 +147,7 @@ void writeWave(const WaveCase& c) {
 struct Sky {
     std::vector<SDL_Rect> places;
     std::vector<SDL_Rect> hitBoxes;
-    std::string out;
+    std::string said; // on standard error
 };
 
 Sky flyFirstWave() {
@@ -155,9 +157,11 @@ Sky flyFirstWave() {
     waves.giveHitManager(&hits);
     waves.reset();
     waves.setPlanet(kPlanet);
-    StdoutCapture capture;
+    std::ostringstream errors;
+    Log::redirect(&errors);
     waves.nextWave();
-    sky.out = capture.text();
+    Log::redirect(nullptr);
+    sky.said = errors.str();
     for (Foe* foe : *waves.getFoes()) {
         sky.places.push_back(*foe->getPos());
         sky.hitBoxes.push_back(*foe->getHitBox());
@@ -197,7 +201,7 @@ TEST_P(RuleBook, TheGameFliesTheRecordsTheCheckerReads) {
             << "record " << i;
     }
     const bool tooLong = reading.stop == WaveStop::RecordLimit;
-    EXPECT_EQ(sky.out, tooLong ? kWaveTooLong : "");
+    EXPECT_EQ(sky.said, tooLong ? kWaveTooLong : "");
     if (tooLong) {
         EXPECT_EQ(sky.places.size(), kMaxFoesPerWave);
     }
@@ -220,7 +224,7 @@ TEST(RuleBookLimit, OfTwelveHundredRecordsTheGameFliesAThousandAndTheRestAreCoun
 
     const Sky sky = flyFirstWave();
     EXPECT_EQ(sky.places.size(), 1000u);
-    EXPECT_EQ(sky.out, kWaveTooLong);
+    EXPECT_EQ(sky.said, kWaveTooLong);
 
     const WaveReading reading = WaveReader::readFile(kWavePath, WaveReader::Rest::Count);
     EXPECT_EQ(reading.records.size(), 1000u);
