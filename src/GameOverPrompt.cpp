@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameOverPrompt.h"
 
-#include <SDL_gfxPrimitives.h>
+#include "TextColour.h"
 
 #include <utility>
 
@@ -36,6 +36,6 @@ std::vector<GameOverPrompt::Line> GameOverPrompt::lines(const MissionLoss& loss)
 
 void GameOverPrompt::draw(SDL_Surface* screen, const MissionLoss& loss) {
     for (const Line& line : lines(loss)) {
-        stringRGBA(screen, line.x, line.y, line.text.c_str(), 255, 255, 255, 255);
+        drawText(screen, line.x, line.y, line.text, kWhiteText);
     }
 }

@@ -5,8 +5,6 @@
 #include "Score.h"
 #include "WeaponNames.h"
 
-#include <SDL_gfxPrimitives.h>
-
 #include <cstdint>
 #include <cstring>
 
@@ -142,7 +140,7 @@ void HangarScreen::drawCounter(Sint16 x0, Sint16 y, Uint32 value) const {
 
 void HangarScreen::drawText(Sint16 x, Sint16 y, const std::string& text,
                             const Colour& colour) const {
-    stringRGBA(m_screen, x, y, text.c_str(), colour.r, colour.g, colour.b, colour.a);
+    ::drawText(m_screen, x, y, text, colour);
 }
 
 void HangarScreen::drawAnswer(Sint16 x, Sint16 y, bool answer, const char* yes,

@@ -9,6 +9,8 @@
 // places where none of their texts lie: why a ship is refused, the ship's
 // equipment, and the hint line of the help.
 
+#include "TextColour.h"
+
 #include <SDL.h>
 
 #include <string>
@@ -48,12 +50,7 @@ public:
     void drawCounter(Sint16 x0, Sint16 y, Uint32 value) const;
 
 private:
-    struct Colour {
-        Uint8 r;
-        Uint8 g;
-        Uint8 b;
-        Uint8 a;
-    };
+    using Colour = TextColour;
     static const Colour kWhite;
     static const Colour kGreen;
     static const Colour kRed;

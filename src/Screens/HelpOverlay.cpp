@@ -4,9 +4,8 @@
 #include "Control/Bindings.h"
 #include "Control/Controls.h"
 #include "Screens/PilotCreation.h"
+#include "TextColour.h"
 #include "WeaponNames.h"
-
-#include <SDL_gfxPrimitives.h>
 
 #include <unistd.h>
 
@@ -32,14 +31,7 @@ constexpr int kSectionGap = 7;
 constexpr int kCloseY = 668;
 constexpr int kCharWidth = 8;
 
-struct Shade {
-    Uint8 r;
-    Uint8 g;
-    Uint8 b;
-};
-constexpr Shade kPanelShade = {10, 10, 30};
-constexpr Shade kHeading = {255, 255, 0};
-constexpr Shade kText = {255, 255, 255};
+constexpr TextColour kPanelShade = {10, 10, 30, 255};
 
 struct ControlEntry {
     const char* label;
@@ -265,11 +257,8 @@ bool HelpOverlay::update(const Controls& controls) {
 }
 
 void HelpOverlay::draw(SDL_Surface* screen) const {
-    SDL_Rect panel{kPanelX, kPanelY, kPanelW, kPanelH};
-    SDL_FillRect(screen, &panel,
-                 SDL_MapRGB(screen->format, kPanelShade.r, kPanelShade.g, kPanelShade.b));
+    fillPanel(screen, SDL_Rect{kPanelX, kPanelY, kPanelW, kPanelH}, kPanelShade);
     for (const Line& line : m_lines) {
-        const Shade& shade = line.heading ? kHeading : kText;
-        stringRGBA(screen, line.x, line.y, line.text.c_str(), shade.r, shade.g, shade.b, 255);
+        drawText(screen, line.x, line.y, line.text, line.heading ? kYellowText : kWhiteText);
     }
 }

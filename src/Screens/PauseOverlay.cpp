@@ -2,8 +2,7 @@
 #include "Screens/PauseOverlay.h"
 
 #include "Control/Controls.h"
-
-#include <SDL_gfxPrimitives.h>
+#include "TextColour.h"
 
 #include <cstring>
 
@@ -28,6 +27,6 @@ bool PauseOverlay::update(const Controls& controls) {
 }
 
 void PauseOverlay::draw(SDL_Surface* screen) const {
-    stringRGBA(screen, centred(*screen, kBanner), kBannerY, kBanner, 255, 255, 0, 255);
-    stringRGBA(screen, centred(*screen, kHints), kHintsY, kHints, 255, 255, 255, 255);
+    drawText(screen, centred(*screen, kBanner), kBannerY, kBanner, kYellowText);
+    drawText(screen, centred(*screen, kHints), kHintsY, kHints, kWhiteText);
 }

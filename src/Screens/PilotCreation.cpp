@@ -7,9 +7,8 @@
 #include "Log.h"
 #include "SaveNumbers.h"
 #include "Score.h"
+#include "TextColour.h"
 #include "TextFile.h"
-
-#include <SDL_gfxPrimitives.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,15 +46,7 @@ constexpr int kPanelTopGap = 8;
 constexpr Sint16 kTextX = 50;
 constexpr int kRowStep = 12;
 
-struct RowColour {
-    Uint8 r;
-    Uint8 g;
-    Uint8 b;
-};
-constexpr RowColour kPanelShade = {12, 12, 36};
-constexpr RowColour kYellow = {255, 255, 0};
-constexpr RowColour kWhite = {255, 255, 255};
-constexpr RowColour kRed = {255, 0, 0};
+constexpr TextColour kPanelShade = {12, 12, 36, 255};
 
 // The rows of panelLines.
 constexpr std::size_t kTitleRow = 0;
@@ -212,13 +203,14 @@ std::vector<std::string> PilotCreation::panelLines() const {
 
 void PilotCreation::draw(SDL_Surface* screen) const {
     const int top = screen->h / 2;
-    SDL_Rect panel{kPanelX, static_cast<Sint16>(top - kPanelTopGap), kPanelW, kPanelH};
-    SDL_FillRect(screen, &panel,
-                 SDL_MapRGB(screen->format, kPanelShade.r, kPanelShade.g, kPanelShade.b));
+    fillPanel(screen, SDL_Rect{kPanelX, static_cast<Sint16>(top - kPanelTopGap), kPanelW, kPanelH},
+              kPanelShade);
     const std::vector<std::string> lines = panelLines();
     for (std::size_t row = 0; row < lines.size(); ++row) {
-        const RowColour& colour = row == kTitleRow ? kYellow : row == kRefusalRow ? kRed : kWhite;
+        const TextColour& colour = row == kTitleRow     ? kYellowText
+                                   : row == kRefusalRow ? kRedText
+                                                        : kWhiteText;
         const auto y = static_cast<Sint16>(top + kRowStep * static_cast<int>(row));
-        stringRGBA(screen, kTextX, y, lines[row].c_str(), colour.r, colour.g, colour.b, 255);
+        drawText(screen, kTextX, y, lines[row], colour);
     }
 }
