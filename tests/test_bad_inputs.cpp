@@ -10,7 +10,7 @@
 #include "Game.h"
 #include "GameFiles.h"
 #include "HitManager.h"
-#include "Log.h"
+#include "LogCapture.h"
 #include "Score.h"
 #include "TestSupport.h"
 #include "WaveManager.h"
@@ -599,12 +599,10 @@ TEST_P(BadInputTest, GivesTheDesignedBehaviourOrOneClearLine) {
     // The game's own lines on standard output, then the lines of its later
     // messages on standard error.
     StdoutCapture out;
-    std::ostringstream errors;
-    Log::redirect(&errors);
+    LogCapture errors;
     const Flight flight = playGame(c.pilotSteps);
-    Log::redirect(nullptr);
     std::vector<std::string> lines = splitLines(out.text());
-    for (const std::string& line : splitLines(errors.str())) {
+    for (const std::string& line : splitLines(errors.take())) {
         lines.push_back(line);
     }
 

@@ -8,7 +8,7 @@
 #include "DataCheck.h"
 #include "HangarIndex.h"
 #include "HitManager.h"
-#include "Log.h"
+#include "LogCapture.h"
 #include "NameHints.h"
 #include "Report.h"
 #include "SaveFile.h"
@@ -586,13 +586,11 @@ TEST(DataCheck, AWaveLongerThanTheGameReadsIsAnErrorAtItsFirstUnreadRecord) {
     waves.giveHitManager(&hits);
     waves.setPlanet("Faiz");
     StdoutCapture out;
-    std::ostringstream errors;
-    Log::redirect(&errors);
+    LogCapture errors;
     waves.nextWave();
-    Log::redirect(nullptr);
     EXPECT_EQ(out.text(), "");
-    EXPECT_EQ(errors.str(), "Vague trop longue, seuls les 1000 premiers vaisseaux sont lus : "
-                            "Levels/Faiz/w_1.txt\n");
+    EXPECT_EQ(errors.take(), "Vague trop longue, seuls les 1000 premiers vaisseaux sont lus : "
+                             "Levels/Faiz/w_1.txt\n");
     EXPECT_EQ(waves.getFoes()->size(), 1000u);
     waves.clean();
     hits.clean();

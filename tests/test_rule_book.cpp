@@ -11,7 +11,7 @@
 #include "Foe.h"
 #include "GameLimits.h"
 #include "HitManager.h"
-#include "Log.h"
+#include "LogCapture.h"
 #include "TestSupport.h"
 #include "WaveManager.h"
 #include "WaveReader.h"
@@ -157,11 +157,9 @@ Sky flyFirstWave() {
     waves.giveHitManager(&hits);
     waves.reset();
     waves.setPlanet(kPlanet);
-    std::ostringstream errors;
-    Log::redirect(&errors);
+    LogCapture errors;
     waves.nextWave();
-    Log::redirect(nullptr);
-    sky.said = errors.str();
+    sky.said = errors.take();
     for (Foe* foe : *waves.getFoes()) {
         sky.places.push_back(*foe->getPos());
         sky.hitBoxes.push_back(*foe->getHitBox());

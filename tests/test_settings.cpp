@@ -4,6 +4,7 @@
 // and leaves the setting's default, and nothing the file holds stops the game.
 
 #include "Log.h"
+#include "LogCapture.h"
 #include "Settings/Options.h"
 #include "Settings/SettingValues.h"
 #include "Settings/Settings.h"
@@ -49,18 +50,11 @@ void expectValues(const Values& got, const Values& want, const std::string& what
 // A scratch folder and the lines the settings send to standard error.
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::redirect(&m_log); }
-    void TearDown() override { Log::redirect(nullptr); }
-
     // The lines logged since the last call.
-    std::string logged() {
-        std::string text = m_log.str();
-        m_log.str("");
-        return text;
-    }
+    std::string logged() { return m_log.take(); }
 
     ScratchDir m_dir;
-    std::ostringstream m_log;
+    LogCapture m_log;
 };
 
 struct FileCase {

@@ -6,6 +6,7 @@
 
 #include "AtomicFile.h"
 #include "Log.h"
+#include "LogCapture.h"
 #include "Settings/Options.h"
 #include "Settings/Settings.h"
 #include "TestSupport.h"
@@ -83,17 +84,11 @@ std::vector<std::string> folderNames(const std::string& folder) {
 
 class SettingsWriteTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::redirect(&m_log); }
-    void TearDown() override { Log::redirect(nullptr); }
-
-    std::string logged() {
-        std::string text = m_log.str();
-        m_log.str("");
-        return text;
-    }
+    // The lines logged since the last call.
+    std::string logged() { return m_log.take(); }
 
     ScratchDir m_dir;
-    std::ostringstream m_log;
+    LogCapture m_log;
 };
 
 TEST_F(SettingsWriteTest, AChangedEntryIsRewrittenInPlaceAndANewOneAppended) {
