@@ -2,7 +2,7 @@
 #include "BenchSound.h"
 
 #include "Game.h"
-#include "Log.h"
+#include "Common/Log.h"
 #include "Sound/SoundNames.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Ally.h"
 
-#include "Saturate.h"
+#include "Sim/Saturate.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Foe.h"
 
-#include "MissionClock.h"
-#include "Saturate.h"
+#include "Sim/MissionClock.h"
+#include "Sim/Saturate.h"
 
 #include <cstdlib>
 

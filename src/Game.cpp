@@ -3,8 +3,8 @@
 
 #include "Display/WindowIcon.h"
 #include "Events/EventListener.h"
-#include "GameLimits.h"
-#include "MissionClock.h"
+#include "Rules/GameLimits.h"
+#include "Sim/MissionClock.h"
 #include "Screens/HelpOverlay.h"
 #include "Screens/Overlay.h"
 #include "Settings/BindingSettings.h"

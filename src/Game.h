@@ -14,7 +14,7 @@
 #include "Display/Display.h"
 #include "Events/GameEvents.h"
 #include "HitManager.h"
-#include "RefusalFlash.h"
+#include "Hangar/RefusalFlash.h"
 #include "Score.h"
 #include "Sound/Sound.h"
 #include "WaveManager.h"

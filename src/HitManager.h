@@ -9,7 +9,7 @@
 // weapons aim. The queries look only at the shots near the hit box, through
 // an index of where the live shots stood after the last move.
 
-#include "ShotIndex.h"
+#include "Sim/ShotIndex.h"
 
 #include <SDL.h>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Score.h"
 
-#include "AtomicFile.h"
-#include "GameLimits.h"
-#include "LootTable.h"
-#include "SaveNumbers.h"
-#include "WeaponNames.h"
+#include "Common/AtomicFile.h"
+#include "Rules/GameLimits.h"
+#include "Rules/LootTable.h"
+#include "Rules/SaveNumbers.h"
+#include "Rules/WeaponNames.h"
 
 #include <fstream>
 #include <iostream>

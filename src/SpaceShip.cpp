@@ -2,16 +2,16 @@
 #include "SpaceShip.h"
 
 #include "Events/GameEvents.h"
-#include "GameLimits.h"
-#include "HeartLinks.h"
+#include "Rules/GameLimits.h"
+#include "Sim/HeartLinks.h"
 #include "HitManager.h"
-#include "LaserColours.h"
-#include "MissionClock.h"
-#include "MountCodes.h"
-#include "Saturate.h"
+#include "Rules/LaserColours.h"
+#include "Sim/MissionClock.h"
+#include "Rules/MountCodes.h"
+#include "Sim/Saturate.h"
 #include "Shot/Part.h"
-#include "TextFile.h"
-#include "WeaponNames.h"
+#include "Common/TextFile.h"
+#include "Rules/WeaponNames.h"
 
 #include <SDL_gfxPrimitives.h>
 

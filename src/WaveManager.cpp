@@ -3,11 +3,11 @@
 
 #include "Events/GameEvents.h"
 #include "Foe.h"
-#include "FoePlacement.h"
-#include "GameLimits.h"
-#include "Log.h"
-#include "MissionClock.h"
-#include "WaveReader.h"
+#include "Rules/FoePlacement.h"
+#include "Rules/GameLimits.h"
+#include "Common/Log.h"
+#include "Sim/MissionClock.h"
+#include "Rules/WaveReader.h"
 
 #include <SDL_gfxPrimitives.h>
 

@@ -6,7 +6,7 @@
 
 #include "Control/BindingText.h"
 #include "Control/Bindings.h"
-#include "Log.h"
+#include "Common/Log.h"
 #include "Settings/BindingSettings.h"
 #include "Settings/Settings.h"
 #include "TestSupport.h"

@@ -6,7 +6,7 @@
 
 #include "CheckTables.h"
 #include "DataCheck.h"
-#include "HangarIndex.h"
+#include "Rules/HangarIndex.h"
 #include "HitManager.h"
 #include "LogCapture.h"
 #include "NameHints.h"
@@ -16,11 +16,11 @@
 #include "Sound/SoundNames.h"
 #include "SpaceShip.h"
 #include "TestSupport.h"
-#include "TextFile.h"
+#include "Common/TextFile.h"
 #include "Visible.h"
 #include "WaveFile.h"
 #include "WaveManager.h"
-#include "WaveReader.h"
+#include "Rules/WaveReader.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "Control/Input.h"
 #include "DrawnFrame.h"
 #include "FakePlatform.h"
-#include "GameOverPrompt.h"
+#include "Screens/GameOverPrompt.h"
 #include "Screens/HelpOverlay.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // a heart the whole ship bursts.
 
 #include "FakePlatform.h"
-#include "HeartLinks.h"
+#include "Sim/HeartLinks.h"
 #include "SpaceShip.h"
 #include "TestSupport.h"
 #include "ships/ShipTestSupport.h"

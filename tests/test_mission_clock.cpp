@@ -7,7 +7,7 @@
 #include "Foe.h"
 #include "GameFiles.h"
 #include "HitManager.h"
-#include "MissionClock.h"
+#include "Sim/MissionClock.h"
 #include "Shot/Gun.h"
 #include "SpaceShip.h"
 #include "TestSupport.h"

@@ -3,7 +3,7 @@
 // checker: each weapon identifier from 1 to 8 has one code, and the two
 // look-ups answer each other.
 
-#include "MountCodes.h"
+#include "Rules/MountCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "Ally.h"
 #include "DrawnFrame.h"
 #include "FakePlatform.h"
-#include "HangarScreen.h"
-#include "RefusalFlash.h"
-#include "RefusalReason.h"
+#include "Hangar/HangarScreen.h"
+#include "Hangar/RefusalFlash.h"
+#include "Hangar/RefusalReason.h"
 #include "Score.h"
 #include "TestSupport.h"
 

@@ -12,7 +12,7 @@
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
-#include "Log.h"
+#include "Common/Log.h"
 #include "Replay/ReplayRecorder.h"
 #include "Replay/ReplayRun.h"
 #include "Replay/ReplayText.h"

@@ -7,7 +7,7 @@
 // when the change is meant.
 
 #include "FakePlatform.h"
-#include "Log.h"
+#include "Common/Log.h"
 #include "Replay/ReplayRun.h"
 #include "TestSupport.h"
 

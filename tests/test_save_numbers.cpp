@@ -3,7 +3,7 @@
 // unsigned 32-bit decimals of digits only, and flags of 0 or 1; a token that
 // cannot be read leaves the value as it was.
 
-#include "SaveNumbers.h"
+#include "Rules/SaveNumbers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // line the game cannot use is named on standard error with its file and line
 // and leaves the setting's default, and nothing the file holds stops the game.
 
-#include "Log.h"
+#include "Common/Log.h"
 #include "LogCapture.h"
 #include "Settings/Options.h"
 #include "Settings/SettingValues.h"

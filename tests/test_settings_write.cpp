@@ -4,8 +4,8 @@
 // order kept; a run that changes nothing leaves the file untouched; and a
 // game killed while it writes leaves the old file or the new one, whole.
 
-#include "AtomicFile.h"
-#include "Log.h"
+#include "Common/AtomicFile.h"
+#include "Common/Log.h"
 #include "LogCapture.h"
 #include "Settings/Options.h"
 #include "Settings/Settings.h"

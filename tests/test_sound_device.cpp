@@ -5,7 +5,7 @@
 // file, a missing Sounds folder or a missing driver costs one line each.
 
 #include "Events/GameEvent.h"
-#include "Log.h"
+#include "Common/Log.h"
 #include "Sound/Limiter.h"
 #include "Sound/Sound.h"
 #include "TestSupport.h"

@@ -9,7 +9,7 @@
 #include "Sound/Mixer.h"
 #include "Sound/Sound.h"
 #include "TestSupport.h"
-#include "TextFile.h"
+#include "Common/TextFile.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "FakePlatform.h"
 #include "TestSupport.h"
-#include "TextFile.h"
+#include "Common/TextFile.h"
 
 #include <gtest/gtest.h>
 

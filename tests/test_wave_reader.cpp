@@ -4,9 +4,9 @@
 // name, and the reason the reading stopped, from small texts in memory.
 
 #include "FakePlatform.h"
-#include "GameLimits.h"
+#include "Rules/GameLimits.h"
 #include "TestSupport.h"
-#include "WaveReader.h"
+#include "Rules/WaveReader.h"
 
 #include <gtest/gtest.h>
 

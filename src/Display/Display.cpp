@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Display/Display.h"
 
-#include "GameLimits.h"
-#include "Log.h"
+#include "Rules/GameLimits.h"
+#include "Common/Log.h"
 
 #include <algorithm>
 #include <cmath>

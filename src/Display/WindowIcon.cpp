@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Display/WindowIcon.h"
 
-#include "Log.h"
+#include "Common/Log.h"
 
 #include <SDL.h>
 

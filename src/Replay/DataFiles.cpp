@@ -2,7 +2,7 @@
 #include "Replay/DataFiles.h"
 
 #include "Replay/Fnv.h"
-#include "TextFile.h"
+#include "Common/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Replay/ReplayRecorder.h"
 
-#include "AtomicFile.h"
+#include "Common/AtomicFile.h"
 #include "Game.h"
-#include "Log.h"
+#include "Common/Log.h"
 #include "Replay/DataFiles.h"
 #include "Replay/MissionState.h"
 #include "Replay/ReplayText.h"

@@ -15,7 +15,7 @@
 // mission begins.
 
 #include "Events/EventListener.h"
-#include "MissionTap.h"
+#include "Mission/MissionTap.h"
 #include "Replay/Replay.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 #include "Replay/ReplayRun.h"
 
 #include "Game.h"
-#include "Log.h"
-#include "MissionClock.h"
+#include "Common/Log.h"
+#include "Sim/MissionClock.h"
 #include "Replay/DataFiles.h"
 #include "Replay/MissionState.h"
 #include "Replay/Replay.h"

@@ -7,7 +7,7 @@
 // state the game reached with the recorded one and remembers the first that
 // differs, so that a replay that went another way says where.
 
-#include "MissionTap.h"
+#include "Mission/MissionTap.h"
 #include "Replay/Replay.h"
 
 #include <cstddef>

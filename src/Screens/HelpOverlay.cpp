@@ -4,8 +4,8 @@
 #include "Control/Bindings.h"
 #include "Control/Controls.h"
 #include "Screens/PilotCreation.h"
-#include "TextColour.h"
-#include "WeaponNames.h"
+#include "Screens/TextColour.h"
+#include "Rules/WeaponNames.h"
 
 #include <unistd.h>
 

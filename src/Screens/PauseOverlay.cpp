@@ -2,7 +2,7 @@
 #include "Screens/PauseOverlay.h"
 
 #include "Control/Controls.h"
-#include "TextColour.h"
+#include "Screens/TextColour.h"
 
 #include <cstring>
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Screens/PilotCreation.h"
 
-#include "AtomicFile.h"
+#include "Common/AtomicFile.h"
 #include "Control/Controls.h"
 #include "Control/Input.h"
-#include "Log.h"
-#include "SaveNumbers.h"
+#include "Common/Log.h"
+#include "Rules/SaveNumbers.h"
 #include "Score.h"
-#include "TextColour.h"
-#include "TextFile.h"
+#include "Screens/TextColour.h"
+#include "Common/TextFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 
 #include "Control/BindingText.h"
 #include "Control/Bindings.h"
-#include "Log.h"
+#include "Common/Log.h"
 #include "Settings/Settings.h"
 
 #include <algorithm>

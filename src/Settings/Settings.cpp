@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Settings/Settings.h"
 
-#include "AtomicFile.h"
-#include "Log.h"
+#include "Common/AtomicFile.h"
+#include "Common/Log.h"
 #include "Settings/Options.h"
 #include "Settings/SettingValues.h"
 

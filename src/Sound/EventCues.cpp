@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EventCues.h"
 
-#include "WeaponNames.h"
+#include "Rules/WeaponNames.h"
 
 #include <algorithm>
 #include <iterator>

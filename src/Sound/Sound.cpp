@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sound.h"
 
-#include "Log.h"
+#include "Common/Log.h"
 #include "Sound/EventCues.h"
 #include "Sound/MissionTracks.h"
 

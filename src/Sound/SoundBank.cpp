@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundBank.h"
 
-#include "Log.h"
+#include "Common/Log.h"
 
 #include <SDL_mixer.h>
 #include <sys/stat.h>

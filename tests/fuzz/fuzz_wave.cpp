@@ -11,7 +11,7 @@
 #include "FakePlatform.h"
 #include "Foe.h"
 #include "FuzzSupport.h"
-#include "GameLimits.h"
+#include "Rules/GameLimits.h"
 #include "HitManager.h"
 #include "Report.h"
 #include "WaveFile.h"

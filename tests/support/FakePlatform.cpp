@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakePlatform.h"
 
-#include "MissionClock.h"
+#include "Sim/MissionClock.h"
 #include "SdlEvents.h"
 
 #include <map>

@@ -5,7 +5,7 @@
 // Keeps the lines the game sends to standard error through its message sink
 // for as long as it lives.
 
-#include "Log.h"
+#include "Common/Log.h"
 
 #include <sstream>
 #include <string>

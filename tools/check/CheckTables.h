@@ -6,10 +6,10 @@
 // game's own limits, loot table, mount codes and weapon names, and the few
 // numbers the checker works out from them.
 
-#include "GameLimits.h"
-#include "LootTable.h"
-#include "MountCodes.h"
-#include "WeaponNames.h"
+#include "Rules/GameLimits.h"
+#include "Rules/LootTable.h"
+#include "Rules/MountCodes.h"
+#include "Rules/WeaponNames.h"
 
 #include <SDL.h>
 

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataCheck.h"
 
-#include "FoePlacement.h"
+#include "Rules/FoePlacement.h"
 
 #include "CheckTables.h"
 #include "FileForm.h"
-#include "HangarIndex.h"
+#include "Rules/HangarIndex.h"
 #include "NameHints.h"
 #include "OddBytes.h"
 #include "SaveFile.h"
-#include "SaveNumbers.h"
+#include "Rules/SaveNumbers.h"
 #include "Sound/SoundNames.h"
 #include "SoundCheck.h"
-#include "TextFile.h"
+#include "Common/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "CheckTables.h"
 #include "FileForm.h"
 #include "Report.h"
-#include "SaveNumbers.h"
+#include "Rules/SaveNumbers.h"
 
 #include <cctype>
 #include <fstream>

@@ -2,12 +2,12 @@
 #include "ShapeCheck.h"
 
 #include "FileForm.h"
-#include "LaserColours.h"
-#include "MountCodes.h"
+#include "Rules/LaserColours.h"
+#include "Rules/MountCodes.h"
 #include "OddBytes.h"
 #include "Report.h"
 #include "SpaceShip.h"
-#include "TextFile.h"
+#include "Common/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,7 +2,7 @@
 #include "WaveFile.h"
 
 #include "FileForm.h"
-#include "GameLimits.h"
+#include "Rules/GameLimits.h"
 #include "Report.h"
 #include "TextMap.h"
 

@@ -9,7 +9,7 @@
 // records past the most ships a wave holds, and a byte-order mark that the
 // game reads as part of the first ship's name.
 
-#include "WaveReader.h"
+#include "Rules/WaveReader.h"
 
 #include <cstddef>
 #include <string>

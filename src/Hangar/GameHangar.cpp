@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The hangar of the game object: picks a level, a ship and a pilot.
+
+#include "Game.h"
+
+#include "Rules/HangarIndex.h"
+#include "Hangar/HangarScreen.h"
+#include "Hangar/RefusalReason.h"
+#include "Screens/PilotCreation.h"
+
+#include <algorithm>
+
+#include <iostream>
+
+namespace {
+
+const std::string kQuit = "Quit";
+
+// The weapon identifiers a ship can mount and a pilot unlock.
+constexpr int kFirstWeapon = 1;
+constexpr int kLastWeapon = 8;
+
+// Where the ship is shown in the hangar.
+constexpr Sint16 kPreviewX = 50;
+constexpr Sint16 kPreviewY = 100;
+constexpr Uint32 kHangarFrameDelay = 16;
+
+// The hangar's lists and the window regions whose clicks select in them: the
+// ship panel is the top-left quarter, the pilot panel the bottom-left quarter,
+// the level panel the right half.
+enum class HangarList { Ship, Pilot, Level };
+
+// One navigation test of a hangar frame: the list's own action, or a click
+// forward or back over the list's panel, steps the list by one.
+struct NavigationControl {
+    HangarList list;
+    bool forward;
+    Action step;
+    Action click;
+};
+
+// In the order they are tested each frame; each acts on what the ones before
+// it left.
+constexpr NavigationControl kNavigation[] = {
+    {HangarList::Ship, true, Action::NextShip, Action::PointForward},
+    {HangarList::Ship, false, Action::PreviousShip, Action::PointBack},
+    {HangarList::Pilot, true, Action::NextPilot, Action::PointForward},
+    {HangarList::Pilot, false, Action::PreviousPilot, Action::PointBack},
+    {HangarList::Level, true, Action::NextLevel, Action::PointForward},
+    {HangarList::Level, false, Action::PreviousLevel, Action::PointBack},
+};
+
+// Whether the pointer lies over a list's panel. The window's middle lines
+// belong to no panel.
+bool overPanel(HangarList list, int x, int y, const SDL_Surface& screen) {
+    const int halfW = screen.w / 2;
+    const int halfH = screen.h / 2;
+    switch (list) {
+    case HangarList::Ship:
+        return x < halfW && y < halfH;
+    case HangarList::Pilot:
+        return x < halfW && y > halfH;
+    case HangarList::Level:
+        return x > halfW;
+    }
+    return false;
+}
+
+// Whether this frame's poll asks for the control's step.
+bool navigationAsked(const NavigationControl& control, const Controls& controls,
+                     const SDL_Surface& screen) {
+    return controls.pressed(control.step) ||
+           (controls.pressed(control.click) &&
+            overPanel(control.list, controls.pointerX(), controls.pointerY(), screen));
+}
+
+// One step along a list of size entries, wrapping at both ends.
+Uint16 stepSelection(Uint16 selection, std::size_t size, bool forward) {
+    if (forward) {
+        ++selection;
+        return selection < size ? selection : 0;
+    }
+    --selection;
+    return selection < size ? selection : static_cast<Uint16>(size - 1);
+}
+
+// A selection left beyond the end of a list that has become shorter.
+Uint16 fitSelection(Uint16 selection, std::size_t size) {
+    return selection < size ? selection : 0;
+}
+
+} // namespace
+
+// The hangar: picks a level, a ship and a pilot until Return launches the
+// mission, or Escape or a close request leaves the game.
+std::string Game::menu() {
+    HangarIndex index = HangarIndex::read();
+    if (index.hasEmptyList()) {
+        std::cout << "Problème de lecture d'un index." << std::endl;
+        return kQuit;
+    }
+    fitSelections(index);
+    loadSelectedShip(index);
+    m_score.load(index.playerNames[m_pSelect]);
+    showFreePointer();
+    m_sound.playHangarMusic();
+    const bool launch = runHangar(index);
+    return launch ? index.levelDetail[m_lvlSelect].front() : kQuit;
+}
+
+void Game::fitSelections(const HangarIndex& index) {
+    m_lvlSelect = fitSelection(m_lvlSelect, index.levelDetail.size());
+    m_shipSelect = fitSelection(m_shipSelect, index.shipNames.size());
+    m_pSelect = fitSelection(m_pSelect, index.playerNames.size());
+}
+
+// Loads the selected ship afresh, undamaged, for the preview; its CPU need is
+// computed the first time it is shown in a visit.
+void Game::loadSelectedShip(HangarIndex& index) {
+    m_shipName = index.shipNames[m_shipSelect];
+    m_player.loadShape("Ships/" + m_shipName + ".txt");
+    m_player.setPos(kPreviewX, kPreviewY);
+    if (index.shipCpu[m_shipSelect] == 0) {
+        index.shipCpu[m_shipSelect] = m_player.countCPU();
+    }
+}
+
+void Game::showFreePointer() {
+    activeInput().placerPtr(m_screen);
+    activeInput().afficherPointeur(true);
+    activeInput().capturerPointeur(false);
+}
+
+// Return launches only on a ship the pilot could fly in the frame before, so
+// the first frame of a visit never launches.
+bool Game::runHangar(HangarIndex& index) {
+    bool loop = true;
+    bool launch = false;
+    bool canDrive = false;
+    m_leaveTaken = false;
+    m_flash.stop();
+    while (loop) {
+        poll();
+        handleDesktopKeys();
+        if (m_overlay != nullptr) {
+            loop = !m_controls.closeAsked();
+            runHangarOverlay(index);
+        } else {
+            loop = !(m_controls.closeAsked() || leaveAsked());
+            if (loop && launchAsked()) {
+                if (canDrive) {
+                    loop = false;
+                    launch = true;
+                    recordEvent(GameEventKind::Launch);
+                } else if (m_controls.pressed(Action::Launch) && !pilotCanDrive(index)) {
+                    recordEvent(GameEventKind::ShipRefused);
+                    m_flash.start();
+                }
+            }
+            navigateHangar(index);
+            if (loop) {
+                openHangarOverlays();
+            }
+        }
+        canDrive = pilotCanDrive(index);
+        drawHangar(index, canDrive);
+        present();
+        dispatchEvents();
+        SDL_Delay(kHangarFrameDelay);
+    }
+    return launch;
+}
+
+// The game program's additions: a game never configured keeps its hangar's
+// keys as they always were.
+void Game::openHangarOverlays() {
+    if (m_settings == nullptr) {
+        return;
+    }
+    if (m_controls.pressed(Action::Help)) {
+        openHelp();
+    } else if (m_controls.pressed(Action::NewPilot)) {
+        openOverlay(std::make_unique<PilotCreation>());
+    }
+}
+
+void Game::runHangarOverlay(HangarIndex& index) {
+    const std::unique_ptr<Overlay> closed = updateOverlay();
+    const auto* creation = dynamic_cast<const PilotCreation*>(closed.get());
+    if (creation != nullptr && !creation->created().empty()) {
+        selectNewPilot(index, creation->created());
+    }
+}
+
+// The pilot index as it now stands on disk, with the new pilot selected.
+void Game::selectNewPilot(HangarIndex& index, const std::string& name) {
+    index.playerNames = HangarIndex::read().playerNames;
+    const auto found = std::find(index.playerNames.begin(), index.playerNames.end(), name);
+    if (found == index.playerNames.end()) {
+        return;
+    }
+    m_pSelect = static_cast<Uint16>(found - index.playerNames.begin());
+    m_score.load(name);
+    recordEvent(GameEventKind::ListMove, static_cast<Uint32>(HangarList::Pilot));
+}
+
+void Game::navigateHangar(HangarIndex& index) {
+    for (const NavigationControl& control : kNavigation) {
+        if (!navigationAsked(control, m_controls, *m_screen)) {
+            continue;
+        }
+        recordEvent(GameEventKind::ListMove, static_cast<Uint32>(control.list));
+        switch (control.list) {
+        case HangarList::Ship:
+            m_shipSelect = stepSelection(m_shipSelect, index.shipNames.size(), control.forward);
+            loadSelectedShip(index);
+            m_flash.stop();
+            break;
+        case HangarList::Pilot:
+            m_pSelect = stepSelection(m_pSelect, index.playerNames.size(), control.forward);
+            m_score.load(index.playerNames[m_pSelect]);
+            break;
+        case HangarList::Level:
+            m_lvlSelect = stepSelection(m_lvlSelect, index.levelDetail.size(), control.forward);
+            break;
+        }
+    }
+}
+
+// The pilot may fly the ship when its CPU capacity covers the ship's need and
+// it has unlocked the shield and every weapon the ship mounts.
+bool Game::pilotCanDrive(const HangarIndex& index) {
+    if (index.shipCpu[m_shipSelect] > m_score.getCpuLoad()) {
+        return false;
+    }
+    if (m_player.hasShield() && !m_score.hasShield()) {
+        return false;
+    }
+    for (int weapId = kFirstWeapon; weapId <= kLastWeapon; ++weapId) {
+        if (m_player.hasWeapon(weapId) && !m_score.hasWeapon(weapId)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Game::drawHangar(const HangarIndex& index, bool canDrive) {
+    const HangarScreen hangar(m_screen);
+    SDL_FillRect(m_screen, nullptr, 0);
+    m_player.draw(m_screen);
+    hangar.drawShipPanel(index.shipNames[m_shipSelect], index.shipCpu[m_shipSelect], canDrive);
+    hangar.drawLevelPanel(index.levelDetail[m_lvlSelect]);
+    hangar.drawPilotPanel(m_score);
+    // In what the panels leave free, for the player of the game program:
+    // why a ship is refused, its equipment, the hint of the help.
+    if (m_settings != nullptr) {
+        const ShipNeeds needs = ShipNeeds::of(m_player, index.shipCpu[m_shipSelect]);
+        const PilotUnlocks unlocks = PilotUnlocks::of(m_score);
+        hangar.drawRefusalReason(refusalReason(needs, unlocks), m_flash.next());
+        hangar.drawEquipment(equipmentLines(needs, unlocks), *m_player.getPos());
+        hangar.drawHelpHint();
+    }
+    drawOverlay();
+}

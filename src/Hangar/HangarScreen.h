@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef KORVATH_HANGAR_HANGARSCREEN_H
+#define KORVATH_HANGAR_HANGARSCREEN_H
+
+// The hangar's three text panels: the ship panel (top-left quarter: name, CPU
+// need, whether the pilot may fly it), the level panel (right half: the chosen
+// level entry's lines) and the pilot panel (bottom-left quarter: name,
+// victories, CPU capacity, shield and weapons unlocked). Around them, in
+// places where none of their texts lie: why a ship is refused, the ship's
+// equipment, and the hint line of the help.
+
+#include "Screens/TextColour.h"
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+class Score;
+struct EquipmentLine;
+
+class HangarScreen {
+public:
+    explicit HangarScreen(SDL_Surface* screen);
+
+    // Ship name, "CPU needed :" and its counter, "Can be driven :" Yes / No.
+    void drawShipPanel(const std::string& shipName, Uint32 cpuNeed, bool canDrive) const;
+    // Every line of the level entry, its header line first.
+    void drawLevelPanel(const std::vector<std::string>& entry) const;
+    // The pilot's name, victories, CPU capacity, shield and weapon unlocks.
+    void drawPilotPanel(Score& pilot) const;
+
+    // The hint line of the free lower area, at (50, 690): the keys of the
+    // help and of a new pilot.
+    void drawHelpHint() const;
+    // Under "Can be driven :", from (50, 82): why the pilot may not fly the
+    // ship, in amber, or in red while flashing after a refused Return;
+    // nothing for an empty reason. A reason too wide for the ship panel takes
+    // a second row at y 90, the last row the ship's drawing leaves free.
+    void drawRefusalReason(const std::string& reason, bool flashing) const;
+    // The ship's equipment at x 50, from just below the ship's hit box down
+    // to the pilot panel, which it never reaches: the lines that do not fit
+    // end in "...". What the pilot lacks is red.
+    void drawEquipment(const std::vector<EquipmentLine>& lines, const SDL_Rect& shipBox) const;
+
+    static const char* const kHelpHint;
+
+    // The value as six decimal digits from x0 on, most significant first; a
+    // million or more shows its last six digits.
+    void drawCounter(Sint16 x0, Sint16 y, Uint32 value) const;
+
+private:
+    using Colour = TextColour;
+    static const Colour kWhite;
+    static const Colour kGreen;
+    static const Colour kRed;
+    static const Colour kAmber;
+    static const Colour kHint;
+
+    void drawText(Sint16 x, Sint16 y, const std::string& text, const Colour& colour) const;
+    // A yes/no answer: green when true, red when false.
+    void drawAnswer(Sint16 x, Sint16 y, bool answer, const char* yes, const char* no) const;
+
+    SDL_Surface* m_screen;
+};
+
+#endif

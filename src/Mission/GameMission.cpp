@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The mission of the game object: the real-time loop of one planet.
+
+#include "Game.h"
+
+#include "Screens/GameOverPrompt.h"
+#include "Sim/MissionClock.h"
+#include "Mission/MissionTap.h"
+#include "Screens/PauseOverlay.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+// The weapons in the order they are fired each frame.
+constexpr int kFireOrder[] = {1, 2, 4, 5, 3, 6, 7, 8};
+
+// Missions run at most one frame every 16 ms: sleep in 2 ms steps while at
+// most 11 ms have passed, then watch the clock until 16 have.
+constexpr Uint32 kFrameSpan = 15;
+constexpr Uint32 kSleepSpan = 11;
+constexpr Uint32 kSleepStep = 2;
+// A recording watched at double pace.
+constexpr Uint32 kFastFrameSpan = 7;
+constexpr Uint32 kFastSleepSpan = 3;
+
+// Waits out the rest of a mission frame begun at lastFresh; returns the
+// time at which the next frame begins. Each turn reads the clock once, and
+// that one reading decides both whether to go on and whether to sleep.
+Uint32 waitForNextFrame(Uint32 lastFresh, Uint32 frameSpan = kFrameSpan,
+                        Uint32 sleepSpan = kSleepSpan) {
+    for (;;) {
+        const Uint32 elapsed = SDL_GetTicks() - lastFresh;
+        if (elapsed > frameSpan) {
+            break;
+        }
+        if (elapsed <= sleepSpan) {
+            SDL_Delay(kSleepStep);
+        }
+    }
+    return SDL_GetTicks();
+}
+
+} // namespace
+
+// One mission on the planet, until Escape or a close request; winning or
+// losing only changes what is shown.
+// cppcheck-suppress passedByValue ; the mission keeps its own copy of the name
+bool Game::rush(std::string planet) {
+    startMission(planet);
+    Uint32 lastFresh = SDL_GetTicks();
+    hideAndCapturePointer();
+    while (!m_controls.closeAsked() && !leaveAsked()) {
+        if (!readMissionControls()) {
+            break;
+        }
+        handleDesktopKeys();
+        runMissionFrame();
+        if (showsFrames()) {
+            drawMission();
+            drawOverlay();
+            present();
+        }
+        dispatchEvents();
+        tapFrame();
+        lastFresh = paceFrame(lastFresh);
+    }
+    return endMission();
+}
+
+bool Game::replayMission(MissionSource& source, const std::string& planet) {
+    MissionTap* const tap = m_tap;
+    m_tap = nullptr;
+    m_source = &source;
+    const bool won = rush(planet);
+    m_source = nullptr;
+    m_tap = tap;
+    MissionClock::reset();
+    return won;
+}
+
+// A recording played unpaced is checked, not watched: its frames are not drawn.
+bool Game::showsFrames() const {
+    return m_source == nullptr || m_source->paced();
+}
+
+// The step of the mission clock is taken as each frame begins, before its
+// simulation: a recording's step is given back at the same point. A recorded
+// mission's clock then holds still until the next frame, as a replay's does,
+// so that every timer of the frame reads the same time in both.
+bool Game::readMissionControls() {
+    if (m_source == nullptr) {
+        poll();
+        MissionClock::release();
+        const Uint32 now = MissionClock::now();
+        m_frameStep = now - m_lastClock;
+        m_lastClock = now;
+        if (m_tap != nullptr) {
+            MissionClock::hold();
+        }
+        return true;
+    }
+    // The viewer's own controls, read beside the recording's: Leave stops the
+    // replay, fire-all or next-ship held (Space, the right arrow) hurries it.
+    activeInput().updateEvenements();
+    Controls viewer(activeInput(), m_bindings);
+    viewer.read();
+    m_viewerHurries = viewer.held(Action::FireAll) || viewer.held(Action::NextShip);
+    if (viewer.closeAsked() || viewer.held(Action::Leave) || viewer.pressed(Action::Leave)) {
+        return false;
+    }
+    ActionFrame frame;
+    if (!m_source->nextFrame(frame, m_frameStep)) {
+        return false;
+    }
+    m_controls.take(frame);
+    MissionClock::step(m_frameStep);
+    return true;
+}
+
+void Game::tapFrame() {
+    if (m_tap != nullptr) {
+        m_tap->framePlayed(m_controls.frame(), m_frameStep, *this);
+    }
+}
+
+Uint32 Game::paceFrame(Uint32 lastFresh) {
+    if (m_source == nullptr) {
+        return waitForNextFrame(lastFresh);
+    }
+    if (!m_source->paced()) {
+        return SDL_GetTicks();
+    }
+    if (m_viewerHurries) {
+        return waitForNextFrame(lastFresh, kFastFrameSpan, kFastSleepSpan);
+    }
+    return waitForNextFrame(lastFresh);
+}
+
+// The player's ship just beyond the right edge, at mid-height, from where it
+// glides in; no shot of an earlier mission; the wave manager waiting for the
+// planet's first wave.
+void Game::startMission(const std::string& planet) {
+    m_inMission = true;
+    m_leaveTaken = false;
+    m_player.setPos(static_cast<Sint16>(m_screen->w), static_cast<Sint16>(m_screen->h / 2));
+    m_hiter.clean();
+    m_waver.reset();
+    m_waver.setPlanet(planet);
+    seedRecordedMission(planet);
+    m_stingPlayed = false;
+    m_sound.playMissionMusic(planet);
+}
+
+// A mission that is recorded or played again draws its random numbers from a
+// seed of its own, kept in the recording; others draw on from the game's seed.
+void Game::seedRecordedMission(const std::string& planet) {
+    if (m_source != nullptr) {
+        std::srand(m_source->seed());
+        MissionClock::follow(m_source->clockStart());
+    } else if (m_tap != nullptr) {
+        const unsigned seed = static_cast<unsigned>(std::time(nullptr)) ^ SDL_GetTicks();
+        std::srand(seed);
+        m_tap->missionBegins(planet, seed, MissionClock::now());
+    }
+    m_lastClock = MissionClock::now();
+}
+
+void Game::hideAndCapturePointer() {
+    activeInput().placerPtr(m_screen);
+    activeInput().afficherPointeur(false);
+    activeInput().capturerPointeur(true);
+}
+
+// P or Pause, or the window losing the keyboard or being minimised, pauses;
+// only P or Pause resumes, so that a player coming back finds the mission as
+// it was left. The game program's additions: a game never configured plays
+// its missions as they always were.
+void Game::runMissionFrame() {
+    if (m_overlay != nullptr) {
+        updateOverlay();
+    } else if (m_settings == nullptr) {
+        // no help and no pause
+    } else if (m_controls.pressed(Action::Help)) {
+        openHelp();
+    } else if (m_controls.pressed(Action::Pause) || m_controls.focusLost()) {
+        openOverlay(std::make_unique<PauseOverlay>());
+    }
+    if (m_overlay == nullptr) {
+        playMissionFrame();
+    }
+}
+
+void Game::playMissionFrame() {
+    m_player.scroll(m_controls.pointerYRel());
+    fireHeldWeapons();
+    m_player.enableThruster(m_waver.hasWon());
+    m_player.update();
+    m_waver.update();
+    aimGuidedWeapons();
+    m_hiter.update();
+}
+
+// Fired whether or not the ship is alive or the mission complete: the ship's
+// mounts and reload times decide what really leaves.
+void Game::fireHeldWeapons() {
+    const bool fireAll = m_controls.held(Action::FireAll);
+    for (const int weapId : kFireOrder) {
+        if (fireAll || m_controls.held(fireAction(weapId))) {
+            m_player.fire(weapId);
+        }
+    }
+}
+
+// The targets of the guided weapons fired in the next frame: the enemy
+// nearest to the player's heart, the one nearest to its row, and the heart
+// itself for the enemies' shots.
+void Game::aimGuidedWeapons() {
+    const SDL_Rect heart = m_player.getHeartPos();
+    m_hiter.setNearPt(m_waver.nearestFromPoint(heart));
+    m_hiter.setNearAxe(m_waver.nearestFromAxe(heart));
+    m_hiter.setNearAlly(heart);
+}
+
+void Game::drawMission() {
+    SDL_FillRect(m_screen, nullptr, 0);
+    m_waver.draw(m_screen);
+    m_player.draw(m_screen);
+    m_hiter.draw(m_screen);
+    if (!m_player.getIsAlive() || m_waver.hasLost()) {
+        printGameOver();
+        if (m_settings != nullptr) {
+            GameOverPrompt::draw(m_screen,
+                                 {!m_player.getIsAlive(), m_waver.hasLost(), m_waver.hasWon()});
+        }
+    }
+}
+
+// The hangar ends on Escape held, so the mission hands over only once Escape
+// is released.
+bool Game::endMission() {
+    if (m_overlay != nullptr) {
+        closeOverlay();
+    }
+    m_inMission = false;
+    MissionClock::release();
+    const bool victory = m_waver.hasWon();
+    const bool won = m_player.getIsAlive() && victory;
+    if (m_tap != nullptr) {
+        m_tap->missionEnds(*this, won);
+    }
+    m_hiter.clean();
+    m_waver.clean();
+    while (m_controls.held(Action::Leave)) {
+        poll();
+    }
+    return won;
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Screens/GameOverPrompt.h"
+
+#include "Screens/TextColour.h"
+
+#include <utility>
+
+namespace {
+
+constexpr Sint16 kLeft = 12;
+constexpr Sint16 kPromptY = 40;
+constexpr Sint16 kFirstCauseY = 50;
+constexpr Sint16 kRowStep = 10;
+
+} // namespace
+
+const char* const GameOverPrompt::kPrompt = "Appuyer sur ECHAP pour rentrer a la base.";
+const char* const GameOverPrompt::kHeartDestroyed = "Le coeur de votre vaisseau est detruit.";
+const char* const GameOverPrompt::kEnemyThrough = "Un vaisseau ennemi a passe le bord droit.";
+
+std::vector<GameOverPrompt::Line> GameOverPrompt::lines(const MissionLoss& loss) {
+    std::vector<Line> out;
+    if (!loss.missionComplete) {
+        out.push_back(Line{kLeft, kPromptY, kPrompt});
+    }
+    Sint16 y = kFirstCauseY;
+    for (const auto& cause : {std::make_pair(loss.heartDestroyed, kHeartDestroyed),
+                              std::make_pair(loss.enemyThrough, kEnemyThrough)}) {
+        if (cause.first) {
+            out.push_back(Line{kLeft, y, cause.second});
+            y = static_cast<Sint16>(y + kRowStep);
+        }
+    }
+    return out;
+}
+
+void GameOverPrompt::draw(SDL_Surface* screen, const MissionLoss& loss) {
+    for (const Line& line : lines(loss)) {
+        drawText(screen, line.x, line.y, line.text, kWhiteText);
+    }
+}
