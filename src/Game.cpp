@@ -4,11 +4,12 @@
 #include "Display/WindowIcon.h"
 #include "Events/EventListener.h"
 #include "Rules/GameLimits.h"
-#include "Sim/MissionClock.h"
+#include "Rules/HangarIndex.h"
 #include "Screens/HelpOverlay.h"
 #include "Screens/Overlay.h"
 #include "Settings/BindingSettings.h"
 #include "Settings/Settings.h"
+#include "Sim/MissionClock.h"
 
 #include <SDL_gfxPrimitives.h>
 
@@ -19,6 +20,8 @@
 namespace {
 
 constexpr int kWindowDepth = 32;
+// The hangar pauses a fixed time after each frame.
+constexpr Uint32 kHangarFrameDelay = 16;
 const std::string kQuit = "Quit";
 
 // The planet name of a level's header line: without its ">" marker and the
@@ -33,7 +36,8 @@ Game::Game()
     : m_screen(nullptr), m_lvlSelect(0), m_shipSelect(0), m_pSelect(0),
       m_bindings(Bindings::defaults()), m_controls(m_input, m_bindings), m_display(m_screen),
       m_settings(nullptr), m_audio(false), m_stingPlayed(false), m_inMission(false),
-      m_leaveTaken(false), m_tap(nullptr), m_source(nullptr), m_lastClock(0), m_frameStep(0) {
+      m_leaveTaken(false), m_tap(nullptr), m_source(nullptr), m_lastClock(0), m_frameStep(0),
+      m_viewer(m_input, m_bindings) {
     m_player.giveEventList(&m_events);
     m_waver.giveEventList(&m_events);
 }
@@ -68,6 +72,7 @@ bool Game::init() {
 void Game::configure(Settings& settings, bool audio) {
     m_settings = &settings;
     m_audio = audio;
+    m_features = MissionFeatures::program();
 }
 
 // A window that cannot take the mode stays as the game's set-up opened it.
@@ -94,7 +99,7 @@ void Game::startAdditions() {
 }
 
 void Game::handleDesktopKeys() {
-    if (m_settings == nullptr) {
+    if (!m_features.desktopKeys) {
         return;
     }
     if (m_controls.pressed(Action::Fullscreen) ||
@@ -146,6 +151,32 @@ void Game::toggleFullscreen() {
 
 void Game::present() {
     m_display.present();
+}
+
+std::string Game::menu() {
+    if (!openHangar()) {
+        return kQuit;
+    }
+    bool more = true;
+    while (more) {
+        more = hangarFrame();
+        SDL_Delay(kHangarFrameDelay);
+    }
+    return hangarAnswer();
+}
+
+// One mission on the planet, until Escape or a close request; winning or
+// losing only changes what is shown.
+// cppcheck-suppress passedByValue ; the mission keeps its own copy of the name
+bool Game::rush(std::string planet) {
+    openMission(planet);
+    while (missionFrame()) {
+        m_lastFresh = paceFrame(m_lastFresh);
+    }
+    closeMission();
+    while (releaseFrame()) {
+    }
+    return m_won;
 }
 
 void Game::run() {
@@ -254,6 +285,8 @@ void Game::startPad() {
         return;
     }
     m_controls.usePad(m_pad.get());
+    m_viewer.usePad(m_pad.get());
+    m_features.pad = true;
 }
 
 void Game::addListener(EventListener* listener) {

@@ -13,8 +13,9 @@
 #include "Control/InputAndJoy.h"
 #include "Display/Display.h"
 #include "Events/GameEvents.h"
-#include "HitManager.h"
 #include "Hangar/RefusalFlash.h"
+#include "HitManager.h"
+#include "Mission/MissionFeatures.h"
 #include "Score.h"
 #include "Sound/Sound.h"
 #include "WaveManager.h"
@@ -58,11 +59,35 @@ public:
     const std::string& getShipName() const { return m_shipName; }
 
     // The player's settings (window, sound, controls), used from init on and
-    // written when the player changes one in the game; not owned. A game
-    // never configured opens its window as it always has, silent, and its
-    // screens show only their own texts (no hints, reasons or prompts beside
-    // them). Without audio, the sound is never opened at all.
+    // written when the player changes one in the game; not owned. It turns on
+    // every feature of the game program. A game never configured opens its
+    // window as it always has, silent, its screens show only their own texts
+    // (no hints, reasons or prompts beside them) and its keys are the
+    // designed ones. Without audio, the sound is never opened at all.
     void configure(Settings& settings, bool audio = true);
+    // What the game offers beyond its designed screens and keys.
+    const MissionFeatures& features() const { return m_features; }
+
+    // The hangar and the mission frame by frame, for a loop that paces the
+    // frames itself: menu and rush are such loops, with the designed pacing.
+    // Reads the indexes and sets the hangar up; false when it ends at once.
+    bool openHangar();
+    // One frame of the hangar; false once it is left.
+    bool hangarFrame();
+    // The chosen level's header line, or "Quit", once the hangar is left.
+    std::string hangarAnswer() const;
+    // Sets a mission up on the planet.
+    void openMission(const std::string& planet);
+    // One frame of the mission; false once Escape, a close request or the
+    // end of a recording ends it (that frame plays nothing).
+    bool missionFrame();
+    // Clears the mission once it has ended.
+    void closeMission();
+    // One frame of the wait for Escape's release after a mission; false
+    // once it is released.
+    bool releaseFrame();
+    // True when the mission just closed was won with the player's ship alive.
+    bool missionWon() const { return m_won; }
 
     // The window's icon, as the bytes of a BMP file; set after the window opens.
     void setWindowIcon(const unsigned char* bmp, std::size_t size) {
@@ -92,14 +117,17 @@ private:
     void fitSelections(const HangarIndex& index);
     void loadSelectedShip(HangarIndex& index);
     void showFreePointer();
-    // The hangar's frames; true when left by Return with a ship the pilot may fly.
-    bool runHangar(HangarIndex& index);
+    // One frame of the hangar's controls: leaving, launching, the lists,
+    // the overlays; false once it is left.
+    bool hangarControls();
     void navigateHangar(HangarIndex& index);
     bool pilotCanDrive(const HangarIndex& index);
     void drawHangar(const HangarIndex& index, bool canDrive);
 
     // Mission steps.
     void startMission(const std::string& planet);
+    // The features a recorded mission was played with, in place of the game's.
+    void takeRecordedFeatures();
     void seedRecordedMission(const std::string& planet);
     void hideAndCapturePointer();
     void fireHeldWeapons();
@@ -119,8 +147,8 @@ private:
     void tapFrame();
     // Waits out the frame (not at all for a recording played unpaced).
     Uint32 paceFrame(Uint32 lastFresh);
-    // Clears the mission and waits for Escape's release; true when won alive.
-    bool endMission();
+    // Waits out a frame of the wait for Escape's release, showing it.
+    void paceRelease();
 
     // One poll of the input, read into the frame's controls.
     void poll();
@@ -183,6 +211,7 @@ private:
     Display m_display;
     Settings* m_settings;
     bool m_audio;
+    MissionFeatures m_features;
     Sound m_sound;
     const unsigned char* m_icon = nullptr;
     std::size_t m_iconSize = 0;
@@ -203,8 +232,17 @@ private:
     MissionSource* m_source;
     Uint32 m_lastClock;
     Uint32 m_frameStep;
-    // The viewer of a replay holds the keys that hurry it.
+    // The viewer of a replay holds the keys that hurry it; the viewer's own
+    // controls, pad included, read beside the recording's.
     bool m_viewerHurries = false;
+    Controls m_viewer;
+    // The hangar being shown, its launch and the frame before's verdict.
+    std::unique_ptr<HangarIndex> m_index;
+    bool m_launch = false;
+    bool m_canDrive = false;
+    // The mission's frames: when the last ended, and its result.
+    Uint32 m_lastFresh = 0;
+    bool m_won = false;
     std::string m_shipName;
 };
 

@@ -6,10 +6,10 @@
 // edited data, or an edited replay, says what differs and where.
 
 #include "Autopilot.h"
+#include "Common/Log.h"
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
-#include "Common/Log.h"
 #include "Replay/ReplayRecorder.h"
 #include "Replay/ReplayRun.h"
 #include "Replay/ReplayText.h"
@@ -43,6 +43,8 @@ Replay sampleReplay() {
     replay.pilot = {"Ace", 100, 4, true, "10100001"};
     replay.seed = 4242;
     replay.clockStart = 7000;
+    replay.features.pause = true;
+    replay.features.help = true;
     replay.nearest = {120, 340};
     replay.nearestRow = {-10000, 360};
     replay.heart = {1250, 364};
@@ -87,6 +89,9 @@ TEST(ReplayText, ReadsBackEverythingItWrites) {
     EXPECT_EQ(read.pilot.weapons, "10100001");
     EXPECT_EQ(read.seed, 4242u);
     EXPECT_EQ(read.clockStart, 7000u);
+    EXPECT_TRUE(read.features.pause);
+    EXPECT_TRUE(read.features.help);
+    EXPECT_FALSE(read.features.pad);
     EXPECT_EQ(read.nearestRow.x, -10000);
     EXPECT_EQ(read.heart.y, 364);
     ASSERT_EQ(read.reloads.size(), 2u);
@@ -105,6 +110,20 @@ TEST(ReplayText, ReadsBackEverythingItWrites) {
     EXPECT_EQ(read.frameCount, 61u);
     EXPECT_EQ(read.finalHash, 0x5555666677778888ULL);
     EXPECT_EQ(replayText(read), text);
+}
+
+// A recording of the first format has no features line: it was played with
+// none of them, and reads so.
+TEST(ReplayText, ReadsAFileOfTheFirstFormatAsPlayedWithoutFeatures) {
+    std::string text = replayText(sampleReplay());
+    text.replace(text.find("korvath replay 2"), 16, "korvath replay 1");
+    text.erase(text.find("features pause help\n"), 20);
+    Replay read;
+    std::string why;
+    ASSERT_TRUE(parseReplay(text, read, why)) << why;
+    EXPECT_FALSE(read.features.pause);
+    EXPECT_FALSE(read.features.help);
+    EXPECT_EQ(read.frameCount, 61u);
 }
 
 // An action set of one action, as a frame line writes it.
@@ -162,30 +181,34 @@ TEST_P(ReplayRefusal, SaysWhatIsWrongWhereAndKeepsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, ReplayRefusal,
     ::testing::Values(
-        BadText{"another file", "korvath replay 1", "> Alderande", "not a Korvath replay"},
-        BadText{"a newer format", "korvath replay 1", "korvath replay 2",
-                "written in replay format 2 by a newer game; this one reads 1"},
+        BadText{"another file", "korvath replay 2", "> Alderande", "not a Korvath replay"},
+        BadText{"a newer format", "korvath replay 2", "korvath replay 3",
+                "written in replay format 3 by a newer game; this one reads 2"},
+        BadText{"a feature of a newer game", "features pause help", "features pause rewind",
+                "line 9: the feature \"rewind\" is not one this game has"},
+        BadText{"no features", "features pause help", "features ",
+                "line 9: \"features ...\" expected"},
         BadText{"a line missing", "clock 7000\n", "", "line 8: \"clock ...\" expected"},
         BadText{"binary", "ship Moineau", std::string("ship Moi\0eau", 12), "line 4: a control"},
         BadText{"a long line", "ship Moineau", "ship " + std::string(600, 'x'), "line 4: longer"},
         BadText{"a folder in a name", "ship Moineau", "ship ../../Moineau", "line 4: bad ship"},
         BadText{"an aim of two points", "aim 120 340 -10000 360 1250 364", "aim 120 340 1 2",
-                "line 9: \"aim\" needs three points"},
+                "line 10: \"aim\" needs three points"},
         BadText{"reloads out of order", "reload 4 6990", "reload 1 6990",
-                "line 11: 1 is out of range (2 to 8)"},
+                "line 12: 1 is out of range (2 to 8)"},
         BadText{"no number", "seed 4242", "seed 42a2", "line 7: \"42a2\" is not a number"},
-        BadText{"a huge step", "16 100 0", "99999999999 100 0", "line 16: 99999999999 is out"},
+        BadText{"a huge step", "16 100 0", "99999999999 100 0", "line 17: 99999999999 is out"},
         BadText{"an unknown action", "16 100 0", "16 " + unknownAction() + " 0",
-                "line 16: \"" + unknownAction() + "\""},
-        BadText{"bad flags", "-24 ca", "-24 ac", "line 18: \"ac\" are not frame flags"},
-        BadText{"a run of nothing", "*60", "*0", "line 16: a run of no frames"},
-        BadText{"days of frames", "*60", "*2000000", "line 18: more than 2000000 frames"},
-        BadText{"a check out of order", "= 60 ", "= 61 ", "line 17: 61 is out of range"},
-        BadText{"a short hash", "= 60 aaaabbbbccccdddd", "= 60 aaaa", "line 17: \"aaaa\" is not"},
-        BadText{"a wrong count", "frames 61", "frames 62", "line 21: the frame count"},
-        BadText{"an unknown outcome", "lost by escape", "lost at sea", "line 20: unknown"},
+                "line 17: \"" + unknownAction() + "\""},
+        BadText{"bad flags", "-24 ca", "-24 ac", "line 19: \"ac\" are not frame flags"},
+        BadText{"a run of nothing", "*60", "*0", "line 17: a run of no frames"},
+        BadText{"days of frames", "*60", "*2000000", "line 19: more than 2000000 frames"},
+        BadText{"a check out of order", "= 60 ", "= 61 ", "line 18: 61 is out of range"},
+        BadText{"a short hash", "= 60 aaaabbbbccccdddd", "= 60 aaaa", "line 18: \"aaaa\" is not"},
+        BadText{"a wrong count", "frames 61", "frames 62", "line 22: the frame count"},
+        BadText{"an unknown outcome", "lost by escape", "lost at sea", "line 21: unknown"},
         BadText{"more at the end", "5555666677778888\n", "5555666677778888\nmore\n",
-                "line 24: more after the final state"}),
+                "line 25: more after the final state"}),
     [](const ::testing::TestParamInfo<BadText>& info) {
         std::string name;
         for (const char c : std::string(info.param.what)) {

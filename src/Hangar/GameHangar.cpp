@@ -3,9 +3,9 @@
 
 #include "Game.h"
 
-#include "Rules/HangarIndex.h"
 #include "Hangar/HangarScreen.h"
 #include "Hangar/RefusalReason.h"
+#include "Rules/HangarIndex.h"
 #include "Screens/PilotCreation.h"
 
 #include <algorithm>
@@ -23,7 +23,6 @@ constexpr int kLastWeapon = 8;
 // Where the ship is shown in the hangar.
 constexpr Sint16 kPreviewX = 50;
 constexpr Sint16 kPreviewY = 100;
-constexpr Uint32 kHangarFrameDelay = 16;
 
 // The hangar's lists and the window regions whose clicks select in them: the
 // ship panel is the top-left quarter, the pilot panel the bottom-left quarter,
@@ -93,19 +92,27 @@ Uint16 fitSelection(Uint16 selection, std::size_t size) {
 
 // The hangar: picks a level, a ship and a pilot until Return launches the
 // mission, or Escape or a close request leaves the game.
-std::string Game::menu() {
-    HangarIndex index = HangarIndex::read();
-    if (index.hasEmptyList()) {
+bool Game::openHangar() {
+    m_index = std::make_unique<HangarIndex>(HangarIndex::read());
+    m_launch = false;
+    if (m_index->hasEmptyList()) {
         std::cout << "Problème de lecture d'un index." << std::endl;
-        return kQuit;
+        return false;
     }
+    HangarIndex& index = *m_index;
     fitSelections(index);
     loadSelectedShip(index);
     m_score.load(index.playerNames[m_pSelect]);
     showFreePointer();
     m_sound.playHangarMusic();
-    const bool launch = runHangar(index);
-    return launch ? index.levelDetail[m_lvlSelect].front() : kQuit;
+    m_canDrive = false;
+    m_leaveTaken = false;
+    m_flash.stop();
+    return true;
+}
+
+std::string Game::hangarAnswer() const {
+    return m_launch ? m_index->levelDetail[m_lvlSelect].front() : kQuit;
 }
 
 void Game::fitSelections(const HangarIndex& index) {
@@ -133,53 +140,48 @@ void Game::showFreePointer() {
 
 // Return launches only on a ship the pilot could fly in the frame before, so
 // the first frame of a visit never launches.
-bool Game::runHangar(HangarIndex& index) {
-    bool loop = true;
-    bool launch = false;
-    bool canDrive = false;
-    m_leaveTaken = false;
-    m_flash.stop();
-    while (loop) {
-        poll();
-        handleDesktopKeys();
-        if (m_overlay != nullptr) {
-            loop = !m_controls.closeAsked();
-            runHangarOverlay(index);
-        } else {
-            loop = !(m_controls.closeAsked() || leaveAsked());
-            if (loop && launchAsked()) {
-                if (canDrive) {
-                    loop = false;
-                    launch = true;
-                    recordEvent(GameEventKind::Launch);
-                } else if (m_controls.pressed(Action::Launch) && !pilotCanDrive(index)) {
-                    recordEvent(GameEventKind::ShipRefused);
-                    m_flash.start();
-                }
-            }
-            navigateHangar(index);
-            if (loop) {
-                openHangarOverlays();
-            }
-        }
-        canDrive = pilotCanDrive(index);
-        drawHangar(index, canDrive);
-        present();
-        dispatchEvents();
-        SDL_Delay(kHangarFrameDelay);
+bool Game::hangarFrame() {
+    HangarIndex& index = *m_index;
+    poll();
+    handleDesktopKeys();
+    const bool more = hangarControls();
+    m_canDrive = pilotCanDrive(index);
+    drawHangar(index, m_canDrive);
+    present();
+    dispatchEvents();
+    return more;
+}
+
+bool Game::hangarControls() {
+    HangarIndex& index = *m_index;
+    if (m_overlay != nullptr) {
+        runHangarOverlay(index);
+        return !m_controls.closeAsked();
     }
-    return launch;
+    bool loop = !(m_controls.closeAsked() || leaveAsked());
+    if (loop && launchAsked()) {
+        if (m_canDrive) {
+            loop = false;
+            m_launch = true;
+            recordEvent(GameEventKind::Launch);
+        } else if (m_controls.pressed(Action::Launch) && !pilotCanDrive(index)) {
+            recordEvent(GameEventKind::ShipRefused);
+            m_flash.start();
+        }
+    }
+    navigateHangar(index);
+    if (loop) {
+        openHangarOverlays();
+    }
+    return loop;
 }
 
 // The game program's additions: a game never configured keeps its hangar's
 // keys as they always were.
 void Game::openHangarOverlays() {
-    if (m_settings == nullptr) {
-        return;
-    }
-    if (m_controls.pressed(Action::Help)) {
+    if (m_features.help && m_controls.pressed(Action::Help)) {
         openHelp();
-    } else if (m_controls.pressed(Action::NewPilot)) {
+    } else if (m_features.newPilot && m_controls.pressed(Action::NewPilot)) {
         openOverlay(std::make_unique<PilotCreation>());
     }
 }
@@ -253,7 +255,7 @@ void Game::drawHangar(const HangarIndex& index, bool canDrive) {
     hangar.drawPilotPanel(m_score);
     // In what the panels leave free, for the player of the game program:
     // why a ship is refused, its equipment, the hint of the help.
-    if (m_settings != nullptr) {
+    if (m_features.hints) {
         const ShipNeeds needs = ShipNeeds::of(m_player, index.shipCpu[m_shipSelect]);
         const PilotUnlocks unlocks = PilotUnlocks::of(m_score);
         hangar.drawRefusalReason(refusalReason(needs, unlocks), m_flash.next());

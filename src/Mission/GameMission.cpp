@@ -3,10 +3,10 @@
 
 #include "Game.h"
 
-#include "Screens/GameOverPrompt.h"
-#include "Sim/MissionClock.h"
 #include "Mission/MissionTap.h"
+#include "Screens/GameOverPrompt.h"
 #include "Screens/PauseOverlay.h"
+#include "Sim/MissionClock.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -44,29 +44,31 @@ Uint32 waitForNextFrame(Uint32 lastFresh, Uint32 frameSpan = kFrameSpan,
 
 } // namespace
 
-// One mission on the planet, until Escape or a close request; winning or
-// losing only changes what is shown.
-// cppcheck-suppress passedByValue ; the mission keeps its own copy of the name
-bool Game::rush(std::string planet) {
+void Game::openMission(const std::string& planet) {
     startMission(planet);
-    Uint32 lastFresh = SDL_GetTicks();
+    m_lastFresh = SDL_GetTicks();
     hideAndCapturePointer();
-    while (!m_controls.closeAsked() && !leaveAsked()) {
-        if (!readMissionControls()) {
-            break;
-        }
-        handleDesktopKeys();
-        runMissionFrame();
-        if (showsFrames()) {
-            drawMission();
-            drawOverlay();
-            present();
-        }
-        dispatchEvents();
-        tapFrame();
-        lastFresh = paceFrame(lastFresh);
+}
+
+// At the top of each frame, the state left by the previous frame's poll
+// decides whether the mission goes on.
+bool Game::missionFrame() {
+    if (m_controls.closeAsked() || leaveAsked()) {
+        return false;
     }
-    return endMission();
+    if (!readMissionControls()) {
+        return false;
+    }
+    handleDesktopKeys();
+    runMissionFrame();
+    if (showsFrames()) {
+        drawMission();
+        drawOverlay();
+        present();
+    }
+    dispatchEvents();
+    tapFrame();
+    return true;
 }
 
 bool Game::replayMission(MissionSource& source, const std::string& planet) {
@@ -104,10 +106,9 @@ bool Game::readMissionControls() {
     // The viewer's own controls, read beside the recording's: Leave stops the
     // replay, fire-all or next-ship held (Space, the right arrow) hurries it.
     activeInput().updateEvenements();
-    Controls viewer(activeInput(), m_bindings);
-    viewer.read();
-    m_viewerHurries = viewer.held(Action::FireAll) || viewer.held(Action::NextShip);
-    if (viewer.closeAsked() || viewer.held(Action::Leave) || viewer.pressed(Action::Leave)) {
+    m_viewer.read();
+    m_viewerHurries = m_viewer.held(Action::FireAll) || m_viewer.held(Action::NextShip);
+    if (m_viewer.closeAsked() || m_viewer.held(Action::Leave) || m_viewer.pressed(Action::Leave)) {
         return false;
     }
     ActionFrame frame;
@@ -144,6 +145,8 @@ Uint32 Game::paceFrame(Uint32 lastFresh) {
 void Game::startMission(const std::string& planet) {
     m_inMission = true;
     m_leaveTaken = false;
+    m_won = false;
+    takeRecordedFeatures();
     m_player.setPos(static_cast<Sint16>(m_screen->w), static_cast<Sint16>(m_screen->h / 2));
     m_hiter.clean();
     m_waver.reset();
@@ -151,6 +154,19 @@ void Game::startMission(const std::string& planet) {
     seedRecordedMission(planet);
     m_stingPlayed = false;
     m_sound.playMissionMusic(planet);
+}
+
+// A recording plays with the pause, the help and the pad as they were when it
+// was made, whatever this game offers; what it shows and how it paces stays
+// this game's.
+void Game::takeRecordedFeatures() {
+    if (m_source == nullptr) {
+        return;
+    }
+    const MissionFeatures recorded = m_source->features();
+    m_features.pause = recorded.pause;
+    m_features.help = recorded.help;
+    m_features.pad = recorded.pad;
 }
 
 // A mission that is recorded or played again draws its random numbers from a
@@ -162,7 +178,7 @@ void Game::seedRecordedMission(const std::string& planet) {
     } else if (m_tap != nullptr) {
         const unsigned seed = static_cast<unsigned>(std::time(nullptr)) ^ SDL_GetTicks();
         std::srand(seed);
-        m_tap->missionBegins(planet, seed, MissionClock::now());
+        m_tap->missionBegins(planet, seed, MissionClock::now(), m_features);
     }
     m_lastClock = MissionClock::now();
 }
@@ -175,16 +191,13 @@ void Game::hideAndCapturePointer() {
 
 // P or Pause, or the window losing the keyboard or being minimised, pauses;
 // only P or Pause resumes, so that a player coming back finds the mission as
-// it was left. The game program's additions: a game never configured plays
-// its missions as they always were.
+// it was left. Without these features the missions play as they always were.
 void Game::runMissionFrame() {
     if (m_overlay != nullptr) {
         updateOverlay();
-    } else if (m_settings == nullptr) {
-        // no help and no pause
-    } else if (m_controls.pressed(Action::Help)) {
+    } else if (m_features.help && m_controls.pressed(Action::Help)) {
         openHelp();
-    } else if (m_controls.pressed(Action::Pause) || m_controls.focusLost()) {
+    } else if (m_features.pause && (m_controls.pressed(Action::Pause) || m_controls.focusLost())) {
         openOverlay(std::make_unique<PauseOverlay>());
     }
     if (m_overlay == nullptr) {
@@ -230,30 +243,44 @@ void Game::drawMission() {
     m_hiter.draw(m_screen);
     if (!m_player.getIsAlive() || m_waver.hasLost()) {
         printGameOver();
-        if (m_settings != nullptr) {
+        if (m_features.hints) {
             GameOverPrompt::draw(m_screen,
                                  {!m_player.getIsAlive(), m_waver.hasLost(), m_waver.hasWon()});
         }
     }
 }
 
-// The hangar ends on Escape held, so the mission hands over only once Escape
-// is released.
-bool Game::endMission() {
+void Game::closeMission() {
     if (m_overlay != nullptr) {
         closeOverlay();
     }
     m_inMission = false;
     MissionClock::release();
     const bool victory = m_waver.hasWon();
-    const bool won = m_player.getIsAlive() && victory;
+    m_won = m_player.getIsAlive() && victory;
     if (m_tap != nullptr) {
-        m_tap->missionEnds(*this, won);
+        m_tap->missionEnds(*this, m_won);
     }
     m_hiter.clean();
     m_waver.clean();
-    while (m_controls.held(Action::Leave)) {
-        poll();
+}
+
+// The hangar ends on Escape held, so the mission hands over only once Escape
+// is released. The designed wait polls as fast as it can; with the paced
+// release, the frames go on at the mission's pace, the last picture shown.
+bool Game::releaseFrame() {
+    if (!m_controls.held(Action::Leave)) {
+        return false;
     }
-    return won;
+    poll();
+    if (m_features.pacedRelease && m_controls.held(Action::Leave)) {
+        paceRelease();
+    }
+    return true;
+}
+
+void Game::paceRelease() {
+    drawMission();
+    present();
+    m_lastFresh = waitForNextFrame(m_lastFresh);
 }

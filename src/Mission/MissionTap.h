@@ -7,6 +7,7 @@
 // a recorded mission's frames in place of the player's controls.
 
 #include "Control/ActionFrame.h"
+#include "Mission/MissionFeatures.h"
 
 #include <SDL.h>
 
@@ -17,9 +18,10 @@ class Game;
 class MissionTap {
 public:
     virtual ~MissionTap() = default;
-    // A mission begins on the planet: the seed its random draws take, and
-    // the mission clock's reading at its start.
-    virtual void missionBegins(const std::string& planet, unsigned seed, Uint32 clockStart) = 0;
+    // A mission begins on the planet: the seed its random draws take, the
+    // mission clock's reading at its start, and the features it is played with.
+    virtual void missionBegins(const std::string& planet, unsigned seed, Uint32 clockStart,
+                               const MissionFeatures& features) = 0;
     // One frame was played with these controls, the mission clock having
     // moved by step since the frame before (or since the start).
     virtual void framePlayed(const ActionFrame& controls, Uint32 step, Game& game) = 0;
@@ -32,6 +34,8 @@ public:
     virtual ~MissionSource() = default;
     virtual unsigned seed() const = 0;
     virtual Uint32 clockStart() const = 0;
+    // The features the mission was played with, to play it with the same.
+    virtual MissionFeatures features() const = 0;
     // The next frame's controls and clock step; false once the recording ends.
     virtual bool nextFrame(ActionFrame& controls, Uint32& step) = 0;
     // Shown at the recorded pace (true), or played as fast as the machine

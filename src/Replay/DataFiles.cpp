@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Replay/DataFiles.h"
 
-#include "Replay/Fnv.h"
 #include "Common/TextFile.h"
+#include "Replay/Fnv.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -7,6 +7,7 @@
 // the reader makes one from text, and a replay plays one again.
 
 #include "Control/ActionFrame.h"
+#include "Mission/MissionFeatures.h"
 
 #include <SDL.h>
 
@@ -71,6 +72,9 @@ struct Replay {
     PilotProfile pilot;
     unsigned seed = 0;
     Uint32 clockStart = 0;
+    // What the mission was played with beyond the designed game: a replay
+    // plays it with the same.
+    MissionFeatures features;
     // What the mission began with from the one before it: the guided
     // weapons' aiming points (nearest enemy, enemy nearest the row, the
     // player's heart) and the player's weapons still reloading.

@@ -2,8 +2,8 @@
 #include "Replay/ReplayRecorder.h"
 
 #include "Common/AtomicFile.h"
-#include "Game.h"
 #include "Common/Log.h"
+#include "Game.h"
 #include "Replay/DataFiles.h"
 #include "Replay/MissionState.h"
 #include "Replay/ReplayText.h"
@@ -68,7 +68,8 @@ ReplayRecorder::ReplayRecorder(Game& game, std::string gameVersion)
     : m_game(game), m_gameVersion(std::move(gameVersion)), m_folder(kFolder), m_kept(kKept),
       m_recording(false), m_runClosed(false), m_clock(0), m_lastVolley{} {}
 
-void ReplayRecorder::missionBegins(const std::string& planet, unsigned seed, Uint32 clockStart) {
+void ReplayRecorder::missionBegins(const std::string& planet, unsigned seed, Uint32 clockStart,
+                                   const MissionFeatures& features) {
     m_replay = Replay();
     m_replay.gameVersion = m_gameVersion;
     m_replay.planet = planet;
@@ -78,6 +79,7 @@ void ReplayRecorder::missionBegins(const std::string& planet, unsigned seed, Uin
                       weaponFlags(score)};
     m_replay.seed = seed;
     m_replay.clockStart = clockStart;
+    m_replay.features = features;
     m_clock = clockStart;
     noteCarriedOver();
     m_replay.files = missionDataFiles(planet, m_replay.ship);

@@ -31,7 +31,8 @@ public:
     // Follows the missions of game, whose version the files name.
     ReplayRecorder(Game& game, std::string gameVersion);
 
-    void missionBegins(const std::string& planet, unsigned seed, Uint32 clockStart) override;
+    void missionBegins(const std::string& planet, unsigned seed, Uint32 clockStart,
+                       const MissionFeatures& features) override;
     void framePlayed(const ActionFrame& controls, Uint32 step, Game& game) override;
     void missionEnds(Game& game, bool won) override;
     void hear(const std::vector<GameEvent>& events) override;

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Replay/ReplayRun.h"
 
-#include "Game.h"
 #include "Common/Log.h"
-#include "Sim/MissionClock.h"
+#include "Game.h"
 #include "Replay/DataFiles.h"
 #include "Replay/MissionState.h"
 #include "Replay/Replay.h"
 #include "Replay/ReplaySource.h"
 #include "Replay/ReplayText.h"
 #include "Settings/Settings.h"
+#include "Sim/MissionClock.h"
 
 #include <memory>
 #include <vector>
@@ -121,24 +121,18 @@ std::string whereItDiverged(const ReplaySource& source) {
 
 } // namespace
 
-int watchReplay(const std::string& path, const Settings& settings, bool audio,
-                const unsigned char* icon, std::size_t iconSize) {
+int watchReplay(const std::string& path, Settings& settings, bool audio, const unsigned char* icon,
+                std::size_t iconSize) {
     Replay replay;
     if (!loadReplay(path, replay)) {
         return kUnusable;
     }
     warnChangedData(path, replay);
-    // The player's window and sound, for this run only: a key the recording
-    // pressed (F11, M) changes nothing on disk.
-    Settings viewing;
-    viewing.setFullscreen(settings.fullscreen());
-    viewing.setScale(settings.scale());
-    viewing.setEffectsVolume(settings.effectsVolume());
-    viewing.setMusicVolume(settings.musicVolume());
-    viewing.setMute(settings.mute());
-    viewing.setMusic(settings.music());
+    // The player's window, sound and bindings, for this run only: a key the
+    // recording pressed (F11, M) changes nothing on disk.
+    settings.keepChangesForThisRun();
     std::unique_ptr<Game> game = gameFor(replay);
-    game->configure(viewing, audio);
+    game->configure(settings, audio);
     game->setWindowIcon(icon, iconSize);
     if (!game->init()) {
         return kNoWindow;

@@ -20,7 +20,7 @@ class Settings;
 // Status 0 when it was shown to its end or stopped by the viewer, 1 when the
 // window cannot open, 2 when the file cannot be used. The window takes the
 // icon of the BMP bytes, when there are some.
-int watchReplay(const std::string& path, const Settings& settings, bool audio,
+int watchReplay(const std::string& path, Settings& settings, bool audio,
                 const unsigned char* icon = nullptr, std::size_t iconSize = 0);
 
 // Plays the replay unpaced and says on standard error how it ended (outcome,

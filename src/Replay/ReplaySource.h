@@ -23,6 +23,7 @@ public:
 
     unsigned seed() const override { return m_replay.seed; }
     Uint32 clockStart() const override { return m_replay.clockStart; }
+    MissionFeatures features() const override { return m_replay.features; }
     bool nextFrame(ActionFrame& controls, Uint32& step) override;
     bool paced() const override;
 

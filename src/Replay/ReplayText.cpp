@@ -360,6 +360,18 @@ private:
         }
     }
 
+    // Only a newer game writes a feature this one does not know: it would
+    // play the mission another way.
+    void readFeatures() {
+        if (!nextStartsWith("features ")) {
+            return;
+        }
+        std::string unknown;
+        if (!m_replay.features.readRecorded(keyed("features"), unknown) && ok()) {
+            fail("the feature \"" + unknown + "\" is not one this game has");
+        }
+    }
+
     void readHeader() {
         readVersion();
         m_replay.gameVersion = keyed("game");
@@ -368,6 +380,7 @@ private:
         readPilot();
         m_replay.seed = count(keyed("seed"), std::numeric_limits<unsigned>::max());
         m_replay.clockStart = count(keyed("clock"), std::numeric_limits<Uint32>::max());
+        readFeatures();
         readAim();
         readReloads();
         readFiles();
@@ -480,6 +493,7 @@ std::string replayText(const Replay& replay) {
         << pilot.weapons << '\n'
         << "seed " << replay.seed << '\n'
         << "clock " << replay.clockStart << '\n'
+        << "features " << replay.features.recordedText() << '\n'
         << "aim " << replay.nearest.x << ' ' << replay.nearest.y << ' ' << replay.nearestRow.x
         << ' ' << replay.nearestRow.y << ' ' << replay.heart.x << ' ' << replay.heart.y << '\n';
     for (const Reload& reload : replay.reloads) {

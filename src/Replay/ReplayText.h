@@ -24,8 +24,9 @@
 #include <cstdint>
 #include <string>
 
-// The format this game writes and the newest it reads.
-constexpr int kReplayFormat = 1;
+// The format this game writes and the newest it reads. Format 2 adds the
+// features line; a file of format 1 was played with none of them.
+constexpr int kReplayFormat = 2;
 // A check of the state after every this many frames.
 constexpr Uint32 kCheckEvery = 60;
 // The bounds of the reader: a larger file, or one with more frames (over

@@ -73,8 +73,9 @@ constexpr std::array<const char*, 9> kNewFileHeader = {{
 }};
 
 const SettingRule* findEntry(const std::string& name) {
-    const auto* found = std::find_if(kEntries.begin(), kEntries.end(),
-                                     [&name](const SettingRule& rule) { return name == rule.name; });
+    const auto* found =
+        std::find_if(kEntries.begin(), kEntries.end(),
+                     [&name](const SettingRule& rule) { return name == rule.name; });
     return found != kEntries.end() ? found : nullptr;
 }
 
@@ -440,6 +441,9 @@ void Settings::storeLine(const std::string& name, const std::string& value,
 }
 
 void Settings::writeFile() {
+    if (m_thisRunOnly) {
+        return;
+    }
     const std::string where = shownText(m_path, kMaxLineBytes);
     if (m_path.empty()) {
         Log::line("settings: no home folder to keep them in, the change holds for this run only");

@@ -50,6 +50,10 @@ public:
     // What the command line asks for this run; the file is not rewritten.
     void applyOptions(const Options& options);
     const std::string& path() const { return m_path; }
+    // From now on every change holds for this run only, without a word: the
+    // file is never written (a replay's viewer, whose recording may press
+    // the window's and the sound's keys).
+    void keepChangesForThisRun() { m_thisRunOnly = true; }
 
     bool fullscreen() const;
     double scale() const;
@@ -109,6 +113,7 @@ private:
     // the game could not read in full is never written over).
     std::string m_unwritable;
     std::size_t m_badLines;
+    bool m_thisRunOnly = false;
 };
 
 #endif

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef KORVATH_MISSION_MISSIONFEATURES_H
+#define KORVATH_MISSION_MISSIONFEATURES_H
+
+// What a game offers beyond its designed screens and keys, chosen once: the
+// game program turns every feature on, a game never configured has none. A
+// mission's frames ask for a feature, never whether the game was configured,
+// so a recorded mission played again with the features it was played with
+// goes exactly the same way. Those that change what a mission does (the
+// pause, the help, the pad) are kept in its recording; the others only
+// change what is shown or how the frames are paced.
+
+#include <string>
+
+struct MissionFeatures {
+    // P, Pause or the window losing the keyboard pause the mission.
+    bool pause = false;
+    // F1 or H open the help, in the hangar and in a mission.
+    bool help = false;
+    // A pad took part in the controls.
+    bool pad = false;
+
+    // N opens the new pilot's prompt in the hangar.
+    bool newPilot = false;
+    // The hangar's refusal reason, equipment and hint line; the game-over
+    // prompt under "GAME OVER".
+    bool hints = false;
+    // F11, Alt+Return and M: the window's mode and the sound.
+    bool desktopKeys = false;
+    // The wait for Escape's release after a mission goes on showing frames
+    // at the mission's pace, instead of polling as fast as it can.
+    bool pacedRelease = false;
+
+    // Everything the game program offers.
+    static MissionFeatures program() {
+        MissionFeatures features;
+        features.pause = true;
+        features.help = true;
+        features.newPilot = true;
+        features.hints = true;
+        features.desktopKeys = true;
+        features.pacedRelease = true;
+        return features;
+    }
+
+    // The features a recording keeps, as the words of its "features" line
+    // ("-" for none).
+    std::string recordedText() const;
+    // Takes the recorded features of such words; false, with the word it
+    // does not know, for any other.
+    bool readRecorded(const std::string& text, std::string& unknown);
+};
+
+#endif
