@@ -135,6 +135,33 @@ TEST_F(PauseTest, EscapeLeavesAPausedMissionAndAWonOneStaysWon) {
     EXPECT_EQ(FakePlatform::frames(), complete + 11) << "the frame that read Escape is the last";
 }
 
+// Escape held on after a mission does not spin: the game program goes on
+// showing frames at the mission's pace until the key is released, and the
+// hangar then opens with Escape up.
+TEST_F(PauseTest, EscapeHeldAfterAMissionKeepsFramesAtThePaceUntilReleased) {
+    launch();
+    constexpr unsigned kHeld = 300;
+    FakePlatform::keyDown(kFirst + 5, SDLK_ESCAPE);
+    FakePlatform::keyUp(kFirst + 5 + kHeld, SDLK_ESCAPE);
+    std::vector<Uint32> flipTicks;
+    FrameLog log([&](unsigned, const std::vector<DrawCall>&) {
+        flipTicks.push_back(FakePlatform::ticks());
+    });
+    const Uint32 start = FakePlatform::ticks();
+    EXPECT_FALSE(m_game->rush("Alpha"));
+    EXPECT_EQ(FakePlatform::frames(), kFirst + 5 + kHeld);
+    EXPECT_GE(FakePlatform::ticks() - start, 16U * kHeld);
+    ASSERT_GE(flipTicks.size(), kHeld);
+    for (std::size_t i = 1; i < flipTicks.size(); ++i) {
+        EXPECT_GE(flipTicks[i] - flipTicks[i - 1], 16U) << "after frame " << i;
+    }
+    // Each wait sleeps: no turn of it reads the clock without a pause.
+    EXPECT_GE(FakePlatform::delays().size(), kHeld);
+    FakePlatform::quit(FakePlatform::frames() + 3);
+    EXPECT_EQ(m_game->menu(), "Quit");
+    EXPECT_EQ(FakePlatform::frames(), kFirst + 5 + kHeld + 4) << "the hangar ran to the close";
+}
+
 TEST_F(PauseTest, LosingTheKeyboardPausesAndOnlyPResumes) {
     launch();
     FakePlatform::schedule(10, focusEvent(false, SDL_APPMOUSEFOCUS)); // the pointer left: no pause

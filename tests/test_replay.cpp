@@ -552,6 +552,25 @@ TEST_F(ReplayGameTest, WatchingAReplayShowsItAndChangesNoSaveAndRecordsNothing) 
     EXPECT_EQ(replayFiles(), replays);
 }
 
+// The viewer opens the window as the player's settings ask and takes the
+// player's bindings, without a word about keeping settings and without
+// touching their file.
+TEST_F(ReplayGameTest, TheViewerTakesThePlayersSettingsAndLeavesTheirFileAsItWas) {
+    const std::string file = fly();
+    ASSERT_FALSE(file.empty());
+    const std::string lines = "scale = 2\nbind_leave = key x\n";
+    writeFile("settings.txt", lines);
+    Settings settings;
+    settings.load("settings.txt");
+    FakePlatform::reset();
+    m_log.str("");
+    FakePlatform::keyDown(30, SDLK_x);
+    EXPECT_EQ(watchReplay(file, settings, false), 0);
+    EXPECT_LT(FakePlatform::frames(), 40u) << "the player's key for leaving stops the replay";
+    EXPECT_EQ(m_log.str(), "");
+    EXPECT_EQ(readFile("settings.txt"), lines);
+}
+
 TEST_F(ReplayGameTest, TheViewersEscapeStopsAReplay) {
     const std::string file = fly();
     ASSERT_FALSE(file.empty());
