@@ -196,7 +196,7 @@ MissionResult runMission(const Scenario& scenario, const MissionPlan& plan) {
     if (!game.init()) {
         return result;
     }
-    ReplayRecorder recorder(game, "bench");
+    ReplayRecorder recorder(game.world(), "bench");
     if (plan.record) {
         game.setMissionTap(&recorder);
     }

@@ -16,6 +16,7 @@
 #include "Hangar/RefusalFlash.h"
 #include "HitManager.h"
 #include "Mission/MissionFeatures.h"
+#include "Mission/MissionWorld.h"
 #include "Score.h"
 #include "Sound/Sound.h"
 #include "WaveManager.h"
@@ -57,6 +58,8 @@ public:
     Score& getScore() { return m_score; }
     // The name of the ship the hangar loaded last into the player's ship.
     const std::string& getShipName() const { return m_shipName; }
+    // The same pieces, for what follows a mission (the recorder, a replay).
+    MissionWorld world() { return {m_player, m_waver, m_hiter, m_score, m_shipName}; }
 
     // The player's settings (window, sound, controls), used from init on and
     // written when the player changes one in the game; not owned. It turns on

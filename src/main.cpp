@@ -3,10 +3,10 @@
 // set up, run with every mission recorded, and a last line on the way out;
 // or a replay file shown or verified instead.
 
+#include "App/ReplayRun.h"
 #include "Display/VideoDriver.h"
 #include "Game.h"
 #include "Replay/ReplayRecorder.h"
-#include "Replay/ReplayRun.h"
 #include "Settings/Options.h"
 #include "Settings/Settings.h"
 
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
 #endif
     }
     Game myGame;
-    ReplayRecorder recorder(myGame, KORVATH_VERSION);
+    ReplayRecorder recorder(myGame.world(), KORVATH_VERSION);
     myGame.setMissionTap(&recorder);
     myGame.addListener(&recorder);
     myGame.configure(settings, !command.options.mute);

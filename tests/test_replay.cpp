@@ -5,13 +5,13 @@
 // cannot be written costs the recording only; a replay played against
 // edited data, or an edited replay, says what differs and where.
 
+#include "App/ReplayRun.h"
 #include "Autopilot.h"
 #include "Common/Log.h"
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
 #include "Replay/ReplayRecorder.h"
-#include "Replay/ReplayRun.h"
 #include "Replay/ReplayText.h"
 #include "Settings/Options.h"
 #include "Settings/Settings.h"
@@ -318,7 +318,7 @@ protected:
         Game game;
         EXPECT_TRUE(game.init());
         std::srand(kSeed);
-        ReplayRecorder recorder(game, "test");
+        ReplayRecorder recorder(game.world(), "test");
         game.setMissionTap(&recorder);
         game.addListener(&recorder);
         Autopilot pilot(game, {{"Alderande", "Moineau"}}, frames);
@@ -395,8 +395,8 @@ TEST_F(ReplayGameTest, MissionsFlownOneAfterAnotherEachVerifyAlone) {
     std::srand(kSeed);
     std::vector<std::string> files;
     struct Keeper : ReplayRecorder {
-        Keeper(Game& g, std::vector<std::string>& f) : ReplayRecorder(g, "test"), kept(f) {}
-        void missionEnds(Game& g, bool won) override {
+        Keeper(Game& g, std::vector<std::string>& f) : ReplayRecorder(g.world(), "test"), kept(f) {}
+        void missionEnds(MissionWorld& g, bool won) override {
             ReplayRecorder::missionEnds(g, won);
             kept.push_back(lastFile());
         }

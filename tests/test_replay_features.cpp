@@ -5,13 +5,13 @@
 // Each recording verifies: a replay plays the mission with the features it
 // was played with, whatever game plays it again.
 
+#include "App/ReplayRun.h"
 #include "Autopilot.h"
 #include "Common/Log.h"
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
 #include "Replay/ReplayRecorder.h"
-#include "Replay/ReplayRun.h"
 #include "Replay/ReplayText.h"
 #include "Settings/Settings.h"
 #include "TestSupport.h"
@@ -119,7 +119,7 @@ protected:
         game.configure(m_settings, false);
         EXPECT_TRUE(game.init());
         std::srand(5);
-        ReplayRecorder recorder(game, "test");
+        ReplayRecorder recorder(game.world(), "test");
         game.setMissionTap(&recorder);
         game.addListener(&recorder);
         if (before) {

@@ -8,13 +8,13 @@
 // copied there as <planet>.txt: scripts/record-replays renews tests/replays/
 // so when a change to the game is meant to alter the recorded missions.
 
+#include "App/ReplayRun.h"
 #include "Autopilot.h"
+#include "Common/Log.h"
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
-#include "Common/Log.h"
 #include "Replay/ReplayRecorder.h"
-#include "Replay/ReplayRun.h"
 #include "Replay/ReplayText.h"
 #include "TestSupport.h"
 
@@ -53,7 +53,7 @@ std::string recordSortie(const Sortie& sortie) {
     FakePlatform::setFrameLimit(kMissionFrames + 1000);
     Game game;
     EXPECT_TRUE(game.init());
-    ReplayRecorder recorder(game, "autopilot");
+    ReplayRecorder recorder(game.world(), "autopilot");
     game.setMissionTap(&recorder);
     game.addListener(&recorder);
     Autopilot pilot(game, {sortie}, kMissionFrames);

@@ -6,9 +6,9 @@
 // the state first differed; scripts/record-replays renews the recordings
 // when the change is meant.
 
-#include "FakePlatform.h"
+#include "App/ReplayRun.h"
 #include "Common/Log.h"
-#include "Replay/ReplayRun.h"
+#include "FakePlatform.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -122,7 +122,8 @@ bool Game::readMissionControls() {
 
 void Game::tapFrame() {
     if (m_tap != nullptr) {
-        m_tap->framePlayed(m_controls.frame(), m_frameStep, *this);
+        MissionWorld here = world();
+        m_tap->framePlayed(m_controls.frame(), m_frameStep, here);
     }
 }
 
@@ -259,7 +260,8 @@ void Game::closeMission() {
     const bool victory = m_waver.hasWon();
     m_won = m_player.getIsAlive() && victory;
     if (m_tap != nullptr) {
-        m_tap->missionEnds(*this, m_won);
+        MissionWorld here = world();
+        m_tap->missionEnds(here, m_won);
     }
     m_hiter.clean();
     m_waver.clean();

@@ -8,12 +8,11 @@
 
 #include "Control/ActionFrame.h"
 #include "Mission/MissionFeatures.h"
+#include "Mission/MissionWorld.h"
 
 #include <SDL.h>
 
 #include <string>
-
-class Game;
 
 class MissionTap {
 public:
@@ -24,9 +23,9 @@ public:
                                const MissionFeatures& features) = 0;
     // One frame was played with these controls, the mission clock having
     // moved by step since the frame before (or since the start).
-    virtual void framePlayed(const ActionFrame& controls, Uint32 step, Game& game) = 0;
+    virtual void framePlayed(const ActionFrame& controls, Uint32 step, MissionWorld& world) = 0;
     // The mission ended; won as the main cycle counts it (alive and complete).
-    virtual void missionEnds(Game& game, bool won) = 0;
+    virtual void missionEnds(MissionWorld& world, bool won) = 0;
 };
 
 class MissionSource {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Replay/MissionState.h"
 
+#include "Ally.h"
 #include "Foe.h"
-#include "Game.h"
+#include "HitManager.h"
 #include "Replay/Fnv.h"
 #include "Shot.h"
+#include "WaveManager.h"
 
 #include <deque>
 #include <vector>
@@ -66,26 +68,26 @@ void addShots(Fnv& hash, const HitManager& hits) {
 
 } // namespace
 
-std::uint64_t playerShipHash(Game& game) {
+std::uint64_t playerShipHash(const MissionWorld& world) {
     Fnv hash;
-    addShip(hash, game.getPlayer());
+    addShip(hash, world.player);
     return hash.value();
 }
 
-std::uint64_t missionStateHash(Game& game) {
+std::uint64_t missionStateHash(const MissionWorld& world) {
     Fnv hash;
-    addShip(hash, game.getPlayer());
-    addWave(hash, game.getWaver());
-    addShots(hash, game.getHiter());
+    addShip(hash, world.player);
+    addWave(hash, world.waves);
+    addShots(hash, world.hits);
     return hash.value();
 }
 
-ReplayOutcome missionOutcome(Game& game, bool won) {
+ReplayOutcome missionOutcome(const MissionWorld& world, bool won) {
     if (won) {
         return ReplayOutcome::Won;
     }
-    if (!game.getPlayer().getIsAlive()) {
+    if (!world.player.getIsAlive()) {
         return ReplayOutcome::Destroyed;
     }
-    return game.getWaver().hasLost() ? ReplayOutcome::Escaped : ReplayOutcome::Left;
+    return world.waves.hasLost() ? ReplayOutcome::Escaped : ReplayOutcome::Left;
 }

@@ -12,16 +12,16 @@
 
 #include <cstdint>
 
-class Game;
+#include "Mission/MissionWorld.h"
 
-std::uint64_t missionStateHash(Game& game);
+std::uint64_t missionStateHash(const MissionWorld& world);
 // The player's ship alone, as a mission begins: what the recording's start
 // is checked by. The wave manager's flags may carry over from an earlier
 // mission, which a replay does not have.
-std::uint64_t playerShipHash(Game& game);
+std::uint64_t playerShipHash(const MissionWorld& world);
 
 // How the mission stands as it ends; won as the main cycle counts it. A ship
 // destroyed tells more than an enemy that got through, so it comes first.
-ReplayOutcome missionOutcome(Game& game, bool won);
+ReplayOutcome missionOutcome(const MissionWorld& world, bool won);
 
 #endif

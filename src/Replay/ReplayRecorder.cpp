@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Replay/ReplayRecorder.h"
 
+#include "Ally.h"
 #include "Common/AtomicFile.h"
 #include "Common/Log.h"
-#include "Game.h"
+#include "HitManager.h"
 #include "Replay/DataFiles.h"
 #include "Replay/MissionState.h"
 #include "Replay/ReplayText.h"
+#include "Score.h"
+#include "WaveManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -64,8 +67,8 @@ std::string weaponFlags(Score& score) {
 
 } // namespace
 
-ReplayRecorder::ReplayRecorder(Game& game, std::string gameVersion)
-    : m_game(game), m_gameVersion(std::move(gameVersion)), m_folder(kFolder), m_kept(kKept),
+ReplayRecorder::ReplayRecorder(MissionWorld world, std::string gameVersion)
+    : m_world(world), m_gameVersion(std::move(gameVersion)), m_folder(kFolder), m_kept(kKept),
       m_recording(false), m_runClosed(false), m_clock(0), m_lastVolley{} {}
 
 void ReplayRecorder::missionBegins(const std::string& planet, unsigned seed, Uint32 clockStart,
@@ -73,8 +76,8 @@ void ReplayRecorder::missionBegins(const std::string& planet, unsigned seed, Uin
     m_replay = Replay();
     m_replay.gameVersion = m_gameVersion;
     m_replay.planet = planet;
-    m_replay.ship = m_game.getShipName();
-    Score& score = m_game.getScore();
+    m_replay.ship = m_world.shipName;
+    Score& score = m_world.pilot;
     m_replay.pilot = {score.getName(), score.getCpuLoad(), score.getWinNumber(), score.hasShield(),
                       weaponFlags(score)};
     m_replay.seed = seed;
@@ -83,24 +86,24 @@ void ReplayRecorder::missionBegins(const std::string& planet, unsigned seed, Uin
     m_clock = clockStart;
     noteCarriedOver();
     m_replay.files = missionDataFiles(planet, m_replay.ship);
-    m_replay.startHash = playerShipHash(m_game);
+    m_replay.startHash = playerShipHash(m_world);
     m_runClosed = false;
     m_lastFile.clear();
     m_recording = true;
 }
 
-void ReplayRecorder::framePlayed(const ActionFrame& controls, Uint32 step, Game& game) {
+void ReplayRecorder::framePlayed(const ActionFrame& controls, Uint32 step, MissionWorld& world) {
     if (!m_recording) {
         return;
     }
     addFrame(controls, step);
     m_clock += step;
     noteVolleys();
-    noteFirstWave(game);
+    noteFirstWave(world);
     // Hashing the state costs a pass over every shot: it is done only every
     // so many frames, and once at the end.
     if (m_replay.frameCount % kCheckEvery == 0) {
-        m_replay.checks.push_back({m_replay.frameCount, missionStateHash(game)});
+        m_replay.checks.push_back({m_replay.frameCount, missionStateHash(world)});
         m_runClosed = true;
     }
 }
@@ -130,7 +133,7 @@ void ReplayRecorder::noteVolleys() {
 // no mission before, must be given: the guided weapons' last aiming points
 // and the reload timers of the player's weapons.
 void ReplayRecorder::noteCarriedOver() {
-    const HitManager& hits = m_game.getHiter();
+    const HitManager& hits = m_world.hits;
     const auto point = [](const SDL_Rect& rect) { return AimPoint{rect.x, rect.y}; };
     m_replay.nearest = point(hits.getNearPt());
     m_replay.nearestRow = point(hits.getNearAxe());
@@ -158,20 +161,20 @@ void ReplayRecorder::addFrame(const ActionFrame& controls, Uint32 step) {
 // The wave manager calls the first wave a pause after the last wave it saw
 // destroyed, which may lie in an earlier mission: the frame it came in is
 // kept so that a replay, which has no earlier mission, calls it then too.
-void ReplayRecorder::noteFirstWave(Game& game) {
-    WaveManager& waves = game.getWaver();
+void ReplayRecorder::noteFirstWave(MissionWorld& world) {
+    WaveManager& waves = world.waves;
     if (m_replay.firstWave == 0 && (waves.getLvl() > 0 || waves.hasWon())) {
         m_replay.firstWave = m_replay.frameCount;
     }
 }
 
-void ReplayRecorder::missionEnds(Game& game, bool won) {
+void ReplayRecorder::missionEnds(MissionWorld& world, bool won) {
     if (!m_recording) {
         return;
     }
     m_recording = false;
-    m_replay.outcome = missionOutcome(game, won);
-    m_replay.finalHash = missionStateHash(game);
+    m_replay.outcome = missionOutcome(world, won);
+    m_replay.finalHash = missionStateHash(world);
     if (m_replay.clockSpan() < kShortestKept) {
         return;
     }

@@ -24,17 +24,15 @@
 #include <string>
 #include <vector>
 
-class Game;
-
 class ReplayRecorder : public MissionTap, public EventListener {
 public:
-    // Follows the missions of game, whose version the files name.
-    ReplayRecorder(Game& game, std::string gameVersion);
+    // Follows the missions of a game's world, whose version the files name.
+    ReplayRecorder(MissionWorld world, std::string gameVersion);
 
     void missionBegins(const std::string& planet, unsigned seed, Uint32 clockStart,
                        const MissionFeatures& features) override;
-    void framePlayed(const ActionFrame& controls, Uint32 step, Game& game) override;
-    void missionEnds(Game& game, bool won) override;
+    void framePlayed(const ActionFrame& controls, Uint32 step, MissionWorld& world) override;
+    void missionEnds(MissionWorld& world, bool won) override;
     void hear(const std::vector<GameEvent>& events) override;
 
     // Another folder than Replays, and another number of files to keep (tests).
@@ -47,12 +45,12 @@ private:
     void addFrame(const ActionFrame& controls, Uint32 step);
     void noteVolleys();
     void noteCarriedOver();
-    void noteFirstWave(Game& game);
+    void noteFirstWave(MissionWorld& world);
     void write();
     std::string freeFileName() const;
     void removeOldest() const;
 
-    Game& m_game;
+    MissionWorld m_world;
     std::string m_gameVersion;
     std::string m_folder;
     std::size_t m_kept;

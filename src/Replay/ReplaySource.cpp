@@ -3,15 +3,15 @@
 
 #include "Replay/MissionState.h"
 
-ReplaySource::ReplaySource(const Replay& replay, Game& game, bool paced)
-    : m_replay(replay), m_game(game), m_paced(paced), m_recorded(replay.framesInRuns()), m_run(0),
+ReplaySource::ReplaySource(const Replay& replay, MissionWorld world, bool paced)
+    : m_replay(replay), m_world(world), m_paced(paced), m_recorded(replay.framesInRuns()), m_run(0),
       m_inRun(0), m_played(0), m_mayEnd(false), m_seen(0), m_check(0), m_final(0),
       m_finalSeen(false), m_diverged(false), m_divergedBy(0), m_lastAgreed(0) {}
 
 // The first frame is asked for as the mission begins: the player's ship then
 // is the one the recording saw at its start.
 bool ReplaySource::nextFrame(ActionFrame& controls, Uint32& step) {
-    if (m_played == 0 && playerShipHash(m_game) != m_replay.startHash) {
+    if (m_played == 0 && playerShipHash(m_world) != m_replay.startHash) {
         m_diverged = true;
     }
     while (m_run < m_replay.runs.size() && m_inRun == m_replay.runs[m_run].count) {
@@ -39,7 +39,7 @@ bool ReplaySource::paced() const {
         m_seen = m_played;
         m_finalSeen = looksAfter();
         if (m_finalSeen) {
-            m_final = missionStateHash(m_game);
+            m_final = missionStateHash(m_world);
             check(m_final);
         }
     }

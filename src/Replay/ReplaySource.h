@@ -13,13 +13,11 @@
 #include <cstddef>
 #include <cstdint>
 
-class Game;
-
 class ReplaySource : public MissionSource {
 public:
-    // Plays replay (which must outlive the source) in game, at the recorded
+    // Plays replay (which must outlive the source) in a game's world, at the recorded
     // pace or as fast as the machine allows.
-    ReplaySource(const Replay& replay, Game& game, bool paced);
+    ReplaySource(const Replay& replay, MissionWorld world, bool paced);
 
     unsigned seed() const override { return m_replay.seed; }
     Uint32 clockStart() const override { return m_replay.clockStart; }
@@ -44,7 +42,7 @@ private:
     void check(std::uint64_t state) const;
 
     const Replay& m_replay;
-    Game& m_game;
+    MissionWorld m_world;
     bool m_paced;
     Uint64 m_recorded;
     std::size_t m_run;

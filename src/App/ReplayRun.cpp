@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Replay/ReplayRun.h"
+#include "App/ReplayRun.h"
 
 #include "Common/Log.h"
 #include "Game.h"
@@ -138,7 +138,7 @@ int watchReplay(const std::string& path, Settings& settings, bool audio, const u
         return kNoWindow;
     }
     prepareShip(*game, replay);
-    ReplaySource source(replay, *game, true);
+    ReplaySource source(replay, game->world(), true);
     game->replayMission(source, replay.planet);
     return 0;
 }
@@ -155,9 +155,9 @@ int verifyReplay(const std::string& path) {
         return kUnusable;
     }
     prepareShip(*game, replay);
-    ReplaySource source(replay, *game, false);
+    ReplaySource source(replay, game->world(), false);
     const bool won = game->replayMission(source, replay.planet);
-    const ReplayOutcome outcome = missionOutcome(*game, won);
+    const ReplayOutcome outcome = missionOutcome(game->world(), won);
     const std::string played = ending(outcome, source.framesPlayed(), source.finalState());
     const bool agrees = outcome == replay.outcome && source.framesPlayed() == replay.frameCount &&
                         source.finalState() == replay.finalHash && !source.diverged();

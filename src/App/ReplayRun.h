@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#ifndef KORVATH_REPLAY_REPLAYRUN_H
-#define KORVATH_REPLAY_REPLAYRUN_H
+#ifndef KORVATH_APP_REPLAYRUN_H
+#define KORVATH_APP_REPLAYRUN_H
 
 // The game's two ways of playing a replay file again, for the command line:
 // watched in the window at the recorded pace (--replay), or verified as fast
