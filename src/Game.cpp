@@ -24,12 +24,6 @@ constexpr int kWindowDepth = 32;
 constexpr Uint32 kHangarFrameDelay = 16;
 const std::string kQuit = "Quit";
 
-// The planet name of a level's header line: without its ">" marker and the
-// separator after it. A line too short for both gives an empty name.
-std::string planetOfHeader(const std::string& header) {
-    return header.size() > 2 ? header.substr(2) : std::string();
-}
-
 } // namespace
 
 Game::Game()
@@ -186,13 +180,20 @@ void Game::run() {
             return;
         }
         const std::string planet = planetOfHeader(msg);
-        const bool won = rush(planet) && planet != kPracticePlanet;
-        if (won) {
-            m_score.addVictory();
-            m_score.giveLoot(planet);
-        }
-        m_score.save();
+        recordOutcome(planet, rush(planet));
     }
+}
+
+void Game::recordOutcome(const std::string& planet, bool won) {
+    if (won && planet != kPracticePlanet) {
+        m_score.addVictory();
+        m_score.giveLoot(planet);
+    }
+    m_score.save();
+}
+
+std::string Game::planetOfHeader(const std::string& header) {
+    return header.size() > 2 ? header.substr(2) : std::string();
 }
 
 void Game::printGameOver() {

@@ -91,6 +91,14 @@ public:
     bool releaseFrame();
     // True when the mission just closed was won with the player's ship alive.
     bool missionWon() const { return m_won; }
+    // Waits out the mission frame just played, as rush does.
+    void paceMissionFrame() { m_lastFresh = paceFrame(m_lastFresh); }
+    // The mission's outcome in the pilot's profile: a victory and the
+    // planet's loot when won (not on the practice planet), then the save.
+    void recordOutcome(const std::string& planet, bool won);
+    // The planet name of a level's header line: without its ">" marker and
+    // the separator after it. A line too short for both gives an empty name.
+    static std::string planetOfHeader(const std::string& header);
 
     // The window's icon, as the bytes of a BMP file; set after the window opens.
     void setWindowIcon(const unsigned char* bmp, std::size_t size) {
