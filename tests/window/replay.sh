@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Records a real mission in a window on a private X server, flown with
 # xdotool: Return in the hangar, the pointer moved up and down with Space
-# held, until the level's only wave is destroyed, then Escape back to the
+# held, the mission paused with P and resumed, the help opened with F1 and
+# closed, until the level's only wave is destroyed, then Escape back to the
 # hangar and Escape again to quit. The mission must have left its replay in
 # Replays/, which --verify must find played again exactly; a replay file cut
 # short must be refused with status 2.
@@ -60,6 +61,13 @@ for _ in 1 2 3 4; do
     sleep 0.5
     xdotool mousemove_relative -- 0 30
 done
+# The pause and the help, each for a moment: the recording keeps them.
+tap p
+sleep 0.5
+tap p
+tap F1
+sleep 0.5
+tap F1
 sleep 3
 xdotool keyup space
 tap Escape
@@ -79,6 +87,10 @@ echo "ok: the mission was recorded as $(basename "$file") ($(wc -c <"$file") byt
 status=$?
 [ "$status" -eq 0 ] || fail "--verify gave status $status: $(cat "$tmp/verify.txt")"
 grep -q ': as recorded$' "$tmp/verify.txt" || fail "--verify said: $(cat "$tmp/verify.txt")"
+grep -qx 'features pause help' "$file" || fail "the recording does not say it was played with the pause and the help"
+# The mission clock stands still while the mission is paused: frames of no
+# step beyond the first.
+[ "$(grep -c '^0 ' "$file")" -ge 2 ] || fail "the recording holds no paused frame"
 echo "ok: $(grep 'verify' "$tmp/verify.txt")"
 
 # The same file cut short is refused with one line and status 2.
