@@ -4,17 +4,22 @@
 // keyboard and mouse still working beside it. Without a pad, the game says
 // nothing of joysticks and keeps its plain input.
 
+#include "App/ReplayRun.h"
+#include "Common/Log.h"
 #include "Events/EventListener.h"
 #include "FakeJoystick.h"
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
+#include "Replay/ReplayRecorder.h"
+#include "Replay/ReplayText.h"
 #include "Settings/Settings.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -185,6 +190,61 @@ TEST_F(PadGameTest, AMissionIsFlownAndWonOnThePadAlone) {
     EXPECT_EQ(first, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}))
         << "each weapon on its pad control";
     EXPECT_EQ(after - before, 10 * Controls::kSteerSpeed) << "full deflection, ten frames";
+}
+
+// A mission flown on the pad is recorded as one, verifies, and its viewer
+// stops it with the pad's own key for leaving.
+TEST_F(PadGameTest, AMissionFlownOnThePadVerifiesAndItsViewerTakesThePad) {
+    writeIndex("Levels", {"> Alpha"});
+    writeIndex("Ships", {"Arsenal"});
+    writePlayerShip("Arsenal", {"[-m", "[O#", "[>#"});
+    writeIndex("Saves", {"Ace"});
+    writePilot("Ace", pilotSave(100000, 0, true, "11111111"));
+    writeEnemyShip("Alpha", "scout", {"##m"});
+    writeWaveFile("Alpha", 1, "scout 40 0\n");
+    std::ostringstream log;
+    Log::redirect(&log);
+    std::unique_ptr<Game> game = startGame();
+    ReplayRecorder recorder(game->world(), "test");
+    game->setMissionTap(&recorder);
+    game->addListener(&recorder);
+    press(1, 0);
+    ASSERT_EQ(game->menu(), "> Alpha");
+    const unsigned m = FakePlatform::frames();
+    push(m + 20, 1, -32767, 4); // the stick up a little
+    push(m + 40, 1, 32767, 4);  // and back down
+    FakePlatform::schedule(m + 5, padButton(true, 7));
+    unsigned complete = 0;
+    FrameLog frames([&](unsigned frame, const std::vector<DrawCall>& calls) {
+        if (complete == 0 && hasText(calls, "Mission accomplie !")) {
+            complete = frame;
+            FakePlatform::schedule(frame + 1, padButton(false, 7));
+            press(frame + 2, 6);
+        }
+    });
+    EXPECT_TRUE(game->rush("Alpha"));
+    ASSERT_GT(complete, 0U);
+    const std::string file = recorder.lastFile();
+    ASSERT_FALSE(file.empty()) << log.str();
+    Replay replay;
+    std::string why;
+    ASSERT_TRUE(readReplay(file, replay, why)) << why;
+    EXPECT_TRUE(replay.features.pad);
+    game.reset();
+
+    FakePlatform::reset();
+    log.str("");
+    EXPECT_EQ(verifyReplay(file), 0) << log.str();
+
+    FakePlatform::reset();
+    FakePlatform::setFrameLimit(3000);
+    FakeJoystick::reset();
+    FakeJoystick::setLayout(kAxes, kButtons);
+    Settings viewing;
+    press(20, 6);
+    EXPECT_EQ(watchReplay(file, viewing, false), 0);
+    EXPECT_LT(FakePlatform::frames(), 40u) << "the pad's Back stops the replay";
+    Log::redirect(nullptr);
 }
 
 } // namespace
