@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A new pilot from the hangar: the name typed on the pilot panel (letters,
-// digits, '-' and '_', Shift for capitals and '_', Backspace to edit, 16
-// characters at most), Return to create it. A good name gets a new pilot's
-// save and the last line of the pilot index; a taken or refused one shows
-// why and writes nothing.
+// digits, '-' and '_' as the keys type them, in the order typed, whatever the
+// layout; Backspace to edit, 16 characters at most), Return to create it.
+// A good name gets a new pilot's save and the last line of the pilot index;
+// a taken or refused one shows why and writes nothing.
 
 #include "Control/Bindings.h"
 #include "Control/Controls.h"
