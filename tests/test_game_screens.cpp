@@ -9,8 +9,8 @@
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
-#include "Screens/GameOverPrompt.h"
 #include "Hangar/HangarScreen.h"
+#include "Screens/GameOverPrompt.h"
 #include "Screens/HelpOverlay.h"
 #include "Screens/PauseOverlay.h"
 #include "Screens/PilotCreation.h"
@@ -107,6 +107,7 @@ TEST_F(GameScreensTest, AGameNeverConfiguredShowsOnlyItsOwnTexts) {
         EXPECT_FALSE(hasText(log.frame(frame), PilotCreation::kTitle)) << frame;
     }
     EXPECT_EQ(game->getShipName(), "Moineau");
+    EXPECT_TRUE(FakePlatform::unicodeCalls().empty()) << "keys are never translated";
 }
 
 TEST_F(GameScreensTest, HelpOverTheHangarClosesOnF1HOrEscapeAndChangesNothing) {
@@ -151,16 +152,25 @@ TEST_F(GameScreensTest, HelpOverAMissionPausesItAndEscapeClosesItWithoutLeaving)
 
 TEST_F(GameScreensTest, NTypesANewPilotWhoIsSelected) {
     std::unique_ptr<Game> game = start(true);
-    FakePlatform::keyPress(2, SDLK_n);
-    FakePlatform::keyPress(4, SDLK_z);
-    FakePlatform::keyPress(6, SDLK_e);
-    FakePlatform::keyPress(8, SDLK_m); // a letter of the name, not the mute key
-    FakePlatform::keyPress(10, SDLK_RETURN);
+    // N types no 'n': keys are translated only once the prompt is open.
+    FakePlatform::typeKey(2, SDLK_n, 'n');
+    FakePlatform::typeKey(4, SDLK_z, 'z');
+    FakePlatform::typeKey(6, SDLK_e, 'e');
+    FakePlatform::typeKey(8, SDLK_m, 'm'); // a letter of the name, not the mute key
+    FakePlatform::typeKey(10, SDLK_RETURN, '\r');
     FakePlatform::keyPress(14, SDLK_ESCAPE);
-    FrameLog log;
+    std::vector<bool> translated; // at each frame's flip
+    FrameLog log([&translated](unsigned /*frame*/, const std::vector<DrawCall>& /*calls*/) {
+        translated.push_back(FakePlatform::unicodeOn());
+    });
     EXPECT_EQ(game->menu(), "Quit");
     EXPECT_EQ(readFile("Saves/index.txt"), "Ace\nzem\n");
     EXPECT_TRUE(fileExists("Saves/zem.txt"));
+    ASSERT_GT(translated.size(), 12U);
+    for (unsigned frame = 0; frame < 12; ++frame) {
+        EXPECT_EQ(translated[frame], frame >= 2 && frame < 10) << frame;
+    }
+    EXPECT_EQ(FakePlatform::unicodeCalls(), (std::vector<int>{1, 0}));
     const DrawCall* name = findText(log.frame(12), "zem");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->x, 50);

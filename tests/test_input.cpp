@@ -2,10 +2,14 @@
 // Keyboard, mouse and close events as one poll a frame sees them.
 
 #include "Control/Input.h"
+#include "Control/TextEntry.h"
 #include "FakePlatform.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -133,6 +137,66 @@ TEST_F(InputTest, ShowingAndHidingThePointerGoesToThePlatform) {
     EXPECT_EQ(FakePlatform::cursorShown(), SDL_DISABLE);
     input.afficherPointeur(true);
     EXPECT_EQ(FakePlatform::cursorShown(), SDL_ENABLE);
+}
+
+// Keys of one poll, each with the character the platform gives it.
+void typeInOnePoll() {
+    FakePlatform::keyDown(0, SDLK_LSHIFT);
+    FakePlatform::typeKey(0, SDLK_k, 'K');
+    FakePlatform::keyUp(0, SDLK_LSHIFT);
+    FakePlatform::typeKey(0, SDLK_9, '9');
+    FakePlatform::typeKey(0, SDLK_BACKSPACE, '\b');
+    FakePlatform::typeKey(0, SDLK_q, 'a'); // a French keyboard's 'a'
+    FakePlatform::typeKey(0, SDLK_RETURN, '\r');
+    FakePlatform::typeKey(0, SDLK_F1, 0);
+    FakePlatform::typeKey(0, SDLK_ESCAPE, 27);
+    FakePlatform::typeKey(0, SDLK_WORLD_73, 0xE9);
+    FakePlatform::typeKey(0, SDLK_DELETE, 0x7F);
+    FakePlatform::typeKey(0, SDLK_SPACE, ' ');
+}
+
+TEST_F(InputTest, ThePollKeepsTheTypedCharactersInTheirOrderBesideTheKeys) {
+    Input input;
+    TextEntry entry;
+    typeInOnePoll();
+    input.updateEvenements();
+    EXPECT_EQ(input.typedCharacters(), (std::vector<Uint16>{'K', '9', 'a', 0xE9, ' '}))
+        << "control characters are left to their keys";
+    for (const int key : {SDLK_k, SDLK_9, SDLK_BACKSPACE, SDLK_q, SDLK_RETURN, SDLK_F1}) {
+        EXPECT_TRUE(input.getToucheInstant(key)) << key;
+    }
+    EXPECT_FALSE(input.getToucheInstant(SDLK_a)) << "keys are the keys' own symbols";
+    nextFrame();
+    input.updateEvenements();
+    EXPECT_TRUE(input.typedCharacters().empty()) << "each poll starts afresh";
+}
+
+// The designed input never asks for characters: keys stay keys only.
+TEST_F(InputTest, APlainInputNeverTurnsTheTranslationOn) {
+    Input input;
+    typeInOnePoll();
+    input.updateEvenements();
+    EXPECT_TRUE(input.typedCharacters().empty());
+    EXPECT_TRUE(input.getToucheInstant(SDLK_k));
+    EXPECT_FALSE(FakePlatform::unicodeOn());
+    EXPECT_TRUE(FakePlatform::unicodeCalls().empty());
+}
+
+TEST(TextEntryTest, TheTranslationIsOnWhileAnyEntryIsOpen) {
+    FakePlatform::reset();
+    {
+        TextEntry first;
+        EXPECT_TRUE(TextEntry::isOpen());
+        {
+            const TextEntry copy(first);
+            TextEntry moved(std::move(first));
+            moved = copy;
+        }
+        EXPECT_TRUE(FakePlatform::unicodeOn()) << "the first is still open";
+    }
+    EXPECT_FALSE(TextEntry::isOpen());
+    EXPECT_FALSE(FakePlatform::unicodeOn());
+    EXPECT_EQ(FakePlatform::unicodeCalls(), (std::vector<int>{1, 0}));
 }
 
 } // namespace

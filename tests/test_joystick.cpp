@@ -4,12 +4,14 @@
 // keyboard and mouse, and every joystick question gets its "none" answer.
 
 #include "Control/InputAndJoy.h"
+#include "Control/TextEntry.h"
 #include "FakePlatform.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -117,6 +119,20 @@ TEST_F(NoJoystickTest, StrayJoystickEventsAreDroppedWhileTheKeyboardStillWorks) 
     EXPECT_TRUE(input.getToucheHeld(SDLK_SPACE));
     EXPECT_TRUE(input.getToucheInstant(SDLK_SPACE));
     EXPECT_TRUE(input.getBoutonSourisHeld(1));
+}
+
+TEST_F(NoJoystickTest, TypedCharactersAreKeptAsThePlainInputKeepsThem) {
+    InputAndJoy input;
+    const TextEntry entry;
+    FakePlatform::schedule(0, joyButton(SDL_JOYBUTTONDOWN, 0));
+    FakePlatform::typeKey(0, SDLK_z, 'Z');
+    FakePlatform::typeKey(0, SDLK_RETURN, '\r');
+    FakePlatform::typeKey(0, SDLK_1, '1');
+    input.updateEvenements();
+    EXPECT_EQ(input.typedCharacters(), (std::vector<Uint16>{'Z', '1'}));
+    SDL_Flip(nullptr);
+    input.updateEvenements();
+    EXPECT_TRUE(input.typedCharacters().empty());
 }
 
 TEST_F(NoJoystickTest, CanBeStartedAgainAfterTheFirstOneIsGone) {

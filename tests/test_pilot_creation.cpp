@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A new pilot from the hangar: the name typed on the pilot panel (letters,
-// digits, '-' and '_', Shift for capitals and '_', Backspace to edit, 16
-// characters at most), Return to create it. A good name gets a new pilot's
-// save and the last line of the pilot index; a taken or refused one shows
-// why and writes nothing.
+// digits, '-' and '_' as the keys type them, in the order typed, whatever the
+// layout; Backspace to edit, 16 characters at most), Return to create it.
+// A good name gets a new pilot's save and the last line of the pilot index;
+// a taken or refused one shows why and writes nothing.
 
 #include "Control/Bindings.h"
 #include "Control/Controls.h"
@@ -11,18 +11,85 @@
 #include "DrawnFrame.h"
 #include "FakePlatform.h"
 #include "Screens/PilotCreation.h"
+#include "SdlEvents.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 const std::string kNewPilotSave = "40\n0\n0\n1\n0\n0\n0\n0\n0\n0\n0\n";
+
+// A key press and the character it types, with or without Shift.
+struct Stroke {
+    int key;
+    Uint16 character;
+    bool shift;
+};
+
+// Keys that type no name's character, with what the platform gives for them.
+const Stroke kBackspace = {SDLK_BACKSPACE, '\b', false};
+const Stroke kReturn = {SDLK_RETURN, '\r', false};
+const Stroke kKeypadEnter = {SDLK_KP_ENTER, '\r', false};
+const Stroke kEscape = {SDLK_ESCAPE, 27, false};
+
+// The key of a US keyboard for a character of a name.
+Stroke usKey(char c) {
+    const auto character = static_cast<Uint16>(c);
+    if (c >= 'a' && c <= 'z') {
+        return {SDLK_a + (c - 'a'), character, false};
+    }
+    if (c >= 'A' && c <= 'Z') {
+        return {SDLK_a + (c - 'A'), character, true};
+    }
+    if (c >= '0' && c <= '9') {
+        return {SDLK_0 + (c - '0'), character, false};
+    }
+    return {SDLK_MINUS, character, c == '_'};
+}
+
+// One event of a script: at its frame, a key goes down (typing its
+// character, if any) or up.
+struct ScriptedKey {
+    unsigned frame;
+    bool down;
+    int key;
+    Uint16 character;
+};
+
+ScriptedKey down(unsigned frame, int key, Uint16 character = 0) {
+    return {frame, true, key, character};
+}
+ScriptedKey up(unsigned frame, int key) {
+    return {frame, false, key, 0};
+}
+
+// Text as a quick typist (or xdotool type) sends it, a few characters a
+// frame: each with its own Shift press around it when it needs one.
+std::vector<ScriptedKey> typedQuickly(const std::string& text, unsigned perFrame) {
+    std::vector<ScriptedKey> script;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto frame = static_cast<unsigned>(i / perFrame);
+        const Stroke stroke = usKey(text[i]);
+        if (stroke.shift) {
+            script.push_back(down(frame, SDLK_LSHIFT));
+        }
+        script.push_back(down(frame, stroke.key, stroke.character));
+        script.push_back(up(frame, stroke.key));
+        if (stroke.shift) {
+            script.push_back(up(frame, SDLK_LSHIFT));
+        }
+    }
+    return script;
+}
 
 class PilotCreationTest : public ::testing::Test {
 protected:
@@ -32,19 +99,33 @@ protected:
         writeFile("Saves/Pilote.txt", kNewPilotSave);
     }
 
-    // Keys pressed one frame each, from the next frame on; Shift held around
-    // the ones written in capitals in shifted.
-    void press(const std::vector<int>& keys, const std::vector<bool>& shifted = {}) {
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            const bool shift = i < shifted.size() && shifted[i];
+    // Keys pressed one frame each, from the next frame on, each typing its
+    // character as a US keyboard does; Shift held around the shifted ones.
+    void press(const std::vector<Stroke>& strokes) {
+        for (std::size_t i = 0; i < strokes.size(); ++i) {
             const unsigned frame = m_frame + 2 * static_cast<unsigned>(i);
-            if (shift) {
+            if (strokes[i].shift) {
                 FakePlatform::keyDown(frame, SDLK_LSHIFT);
                 FakePlatform::keyUp(frame + 1, SDLK_LSHIFT);
             }
-            FakePlatform::keyPress(frame, keys[i]);
+            FakePlatform::typeKey(frame, strokes[i].key, strokes[i].character);
         }
-        const unsigned frames = 2 * static_cast<unsigned>(keys.size());
+        stepFrames(2 * static_cast<unsigned>(strokes.size()));
+    }
+
+    // Events of a script, each at its frame counted from the next one, then
+    // frames until the last of them has been seen.
+    void play(const std::vector<ScriptedKey>& script) {
+        unsigned last = 0;
+        for (const ScriptedKey& k : script) {
+            const SDL_Event event = keyEvent(k.down ? SDL_KEYDOWN : SDL_KEYUP, k.key, k.character);
+            FakePlatform::schedule(m_frame + k.frame, event);
+            last = std::max(last, k.frame);
+        }
+        stepFrames(last + 1);
+    }
+
+    void stepFrames(unsigned frames) {
         for (unsigned i = 0; i < frames; ++i) {
             step();
         }
@@ -55,33 +136,19 @@ protected:
         m_input.updateEvenements();
         m_controls.read();
         m_open = m_open && m_creation.update(m_controls);
+        m_refusedCharacterShown =
+            m_refusedCharacterShown || m_creation.refusal() == PilotCreation::kRefusedCharacter;
         SDL_Flip(nullptr);
         ++m_frame;
         return m_open;
     }
 
     void typeName(const std::string& name) {
-        std::vector<int> keys;
-        std::vector<bool> shifted;
+        std::vector<Stroke> strokes;
         for (const char c : name) {
-            if (c >= 'a' && c <= 'z') {
-                keys.push_back(SDLK_a + (c - 'a'));
-                shifted.push_back(false);
-            } else if (c >= 'A' && c <= 'Z') {
-                keys.push_back(SDLK_a + (c - 'A'));
-                shifted.push_back(true);
-            } else if (c >= '0' && c <= '9') {
-                keys.push_back(SDLK_0 + (c - '0'));
-                shifted.push_back(false);
-            } else if (c == '-') {
-                keys.push_back(SDLK_MINUS);
-                shifted.push_back(false);
-            } else if (c == '_') {
-                keys.push_back(SDLK_MINUS);
-                shifted.push_back(true);
-            }
+            strokes.push_back(usKey(c));
         }
-        press(keys, shifted);
+        press(strokes);
     }
 
     ScratchDir m_dir;
@@ -91,38 +158,128 @@ protected:
     PilotCreation m_creation;
     unsigned m_frame = 0;
     bool m_open = true;
+    bool m_refusedCharacterShown = false;
 };
 
 TEST_F(PilotCreationTest, LettersDigitsMinusAndUnderscoreAreTypedShiftGivingCapitals) {
     typeName("Ace-2_x");
     EXPECT_EQ(m_creation.name(), "Ace-2_x");
     // Underscore as a key of its own, and the keypad's digits and minus.
-    press({SDLK_UNDERSCORE, SDLK_KP7, SDLK_KP_MINUS});
+    press({{SDLK_UNDERSCORE, '_', false}, {SDLK_KP7, '7', false}, {SDLK_KP_MINUS, '-', false}});
     EXPECT_EQ(m_creation.name(), "Ace-2_x_7-");
-    // Keys that type nothing in a name.
-    press({SDLK_PERIOD, SDLK_SLASH, SDLK_SPACE, SDLK_F1, SDLK_ESCAPE});
+    // Keys that type no character of a name; a character is said refused.
+    press({{SDLK_F1, 0, false}, kEscape});
     EXPECT_EQ(m_creation.name(), "Ace-2_x_7-");
+    EXPECT_EQ(m_creation.refusal(), "");
+    press({{SDLK_PERIOD, '.', false}, {SDLK_SLASH, '/', false}, {SDLK_SPACE, ' ', false}});
+    EXPECT_EQ(m_creation.name(), "Ace-2_x_7-");
+    EXPECT_EQ(m_creation.refusal(), PilotCreation::kRefusedCharacter);
     EXPECT_TRUE(m_open) << "only Return closes it of itself";
     EXPECT_TRUE(m_creation.closesOnLeave());
 }
 
+// Key events as the platform sends them, and the name they save.
+struct TypedCase {
+    const char* what;
+    std::vector<ScriptedKey> script;
+    const char* saved;
+    bool refusedOnTheWay; // the refusal row names a refused character
+};
+
+std::vector<TypedCase> typedCases() {
+    return {
+        {"one character a frame", typedQuickly("KaZo9x", 1), "KaZo9x", false},
+        {"two a frame, Shift pressed and released within one", typedQuickly("KaZo9x", 2), "KaZo9x",
+         false},
+        {"all of them in one poll, in the order typed", typedQuickly("KaZo9x", 6), "KaZo9x", false},
+        {"digits before letters in one frame", typedQuickly("9x0y", 4), "9x0y", false},
+        {"minus and Shift's underscore in one frame", typedQuickly("a-_b", 4), "a-_b", false},
+        {"Shift held across letters",
+         {down(0, SDLK_LSHIFT), down(0, SDLK_a, 'A'), up(1, SDLK_a), down(2, SDLK_b, 'B'),
+          up(2, SDLK_b), up(3, SDLK_LSHIFT), down(3, SDLK_c, 'c'), up(4, SDLK_c)},
+         "ABc",
+         false},
+        // SDL holds Caps Lock down for as long as it is on; Shift then gives
+        // small letters, and digits stay digits.
+        {"Caps Lock",
+         {down(0, SDLK_CAPSLOCK), down(1, SDLK_a, 'A'), down(1, SDLK_7, '7'), down(2, SDLK_LSHIFT),
+          down(2, SDLK_b, 'b'), up(3, SDLK_LSHIFT), up(3, SDLK_CAPSLOCK), down(4, SDLK_c, 'c'),
+          up(5, SDLK_a), up(5, SDLK_7), up(5, SDLK_b), up(5, SDLK_c)},
+         "A7bc",
+         false},
+        {"Shift's !@# typed nothing",
+         {down(0, SDLK_n, 'n'), down(1, SDLK_LSHIFT), down(1, SDLK_1, '!'), down(1, SDLK_2, '@'),
+          down(1, SDLK_3, '#'), up(2, SDLK_LSHIFT), up(2, SDLK_1), up(2, SDLK_2), up(2, SDLK_3)},
+         "n",
+         true},
+        // The keys' symbols are not the characters they type: 'a' on the key
+        // of a US 'q', '&' unshifted and '1' with Shift on the first digit.
+        {"a French layout",
+         {down(0, SDLK_q, 'a'), down(0, SDLK_w, 'z'), down(0, SDLK_a, 'q'),
+          down(1, SDLK_AMPERSAND, '&'), down(2, SDLK_LSHIFT), down(2, SDLK_AMPERSAND, '1'),
+          up(3, SDLK_LSHIFT), down(3, SDLK_MINUS, '-'), down(3, SDLK_UNDERSCORE, '_')},
+         "azq1-_",
+         true},
+        {"letters outside ASCII",
+         {down(0, SDLK_e, 'e'), down(0, SDLK_WORLD_73, 0xE9), down(0, SDLK_WORLD_63, 0xDF),
+          down(1, SDLK_e, 0x20AC), down(1, SDLK_n, 'n')},
+         "en",
+         true},
+    };
+}
+
+TEST_F(PilotCreationTest, TheNameIsTheCharactersTypedInTheirOrderWhateverTheLayout) {
+    for (const TypedCase& c : typedCases()) {
+        writeFile("Saves/index.txt", "Pilote\n");
+        m_creation = PilotCreation();
+        m_open = true;
+        m_refusedCharacterShown = false;
+        play(c.script);
+        EXPECT_EQ(m_creation.name(), c.saved) << c.what;
+        EXPECT_EQ(m_refusedCharacterShown, c.refusedOnTheWay) << c.what;
+        press({kReturn});
+        EXPECT_EQ(m_creation.created(), c.saved) << c.what;
+        EXPECT_EQ(readFile("Saves/index.txt"), std::string("Pilote\n") + c.saved + "\n") << c.what;
+        const std::string save = std::string("Saves/") + c.saved + ".txt";
+        EXPECT_EQ(readFile(save), kNewPilotSave) << c.what;
+        std::remove(save.c_str());
+    }
+}
+
+// Whoever opens and closes the prompt, keys type characters exactly while
+// it is open; a prompt replacing another keeps them typing in between.
+TEST(PilotCreationTextEntry, KeysTypeCharactersExactlyWhileAPromptIsOpen) {
+    FakePlatform::reset();
+    ASSERT_FALSE(FakePlatform::unicodeOn());
+    {
+        PilotCreation first;
+        EXPECT_TRUE(FakePlatform::unicodeOn());
+        auto second = std::make_unique<PilotCreation>();
+        first = *second;
+        second.reset();
+        EXPECT_TRUE(FakePlatform::unicodeOn()) << "the first is still open";
+    }
+    EXPECT_FALSE(FakePlatform::unicodeOn());
+    EXPECT_EQ(FakePlatform::unicodeCalls(), (std::vector<int>{1, 0}));
+}
+
 TEST_F(PilotCreationTest, BackspaceTakesBackTheLastCharacterAndSixteenIsTheMost) {
     typeName("Vega");
-    press({SDLK_BACKSPACE, SDLK_BACKSPACE});
+    press({kBackspace, kBackspace});
     EXPECT_EQ(m_creation.name(), "Ve");
     typeName("ronique0123456789");
     EXPECT_EQ(m_creation.name(), "Veronique0123456");
     EXPECT_EQ(m_creation.name().size(), PilotCreation::kMaxNameLength);
-    press({SDLK_BACKSPACE});
+    press({kBackspace});
     typeName("Z");
     EXPECT_EQ(m_creation.name(), "Veronique012345Z");
-    press(std::vector<int>(PilotCreation::kMaxNameLength + 1, SDLK_BACKSPACE));
+    press(std::vector<Stroke>(PilotCreation::kMaxNameLength + 1, kBackspace));
     EXPECT_EQ(m_creation.name(), "");
 }
 
 TEST_F(PilotCreationTest, ReturnCreatesTheSaveOfANewPilotAndTheIndexLine) {
     typeName("Nova");
-    press({SDLK_RETURN});
+    press({kReturn});
     EXPECT_FALSE(m_open);
     EXPECT_EQ(m_creation.created(), "Nova");
     EXPECT_EQ(m_creation.refusal(), "");
@@ -135,7 +292,7 @@ TEST_F(PilotCreationTest, ReturnCreatesTheSaveOfANewPilotAndTheIndexLine) {
 TEST_F(PilotCreationTest, AnIndexWithoutItsLastLineFeedGetsTheNameOnALineOfItsOwn) {
     writeFile("Saves/index.txt", "Pilote\nAce");
     typeName("Nova");
-    press({SDLK_KP_ENTER});
+    press({kKeypadEnter});
     EXPECT_EQ(m_creation.created(), "Nova");
     EXPECT_EQ(readFile("Saves/index.txt"), "Pilote\nAce\nNova\n");
 }
@@ -160,7 +317,7 @@ TEST_F(PilotCreationTest, ARefusedNameShowsWhyAndCreatesNothing) {
         m_creation = PilotCreation();
         m_open = true;
         typeName(c.name);
-        press({SDLK_RETURN});
+        press({kReturn});
         EXPECT_TRUE(m_open) << c.what;
         EXPECT_EQ(m_creation.refusal(), c.reason) << c.what;
         EXPECT_EQ(m_creation.created(), "") << c.what;
@@ -172,7 +329,7 @@ TEST_F(PilotCreationTest, ARefusedNameShowsWhyAndCreatesNothing) {
     // Typing again clears the reason; a free name then goes through.
     typeName("2");
     EXPECT_EQ(m_creation.refusal(), "");
-    press({SDLK_RETURN});
+    press({kReturn});
     EXPECT_EQ(m_creation.created(), "Lost2");
 }
 
@@ -180,7 +337,7 @@ TEST_F(PilotCreationTest, AnIndexThatCannotBeWrittenLeavesNoSaveBehind) {
     ASSERT_EQ(std::remove("Saves/index.txt"), 0);
     ASSERT_EQ(mkdir("Saves/index.txt", 0700), 0); // renaming over a folder fails
     typeName("Nova");
-    press({SDLK_RETURN});
+    press({kReturn});
     EXPECT_TRUE(m_open);
     EXPECT_EQ(m_creation.refusal(), PilotCreation::kUnwritable);
     EXPECT_EQ(m_creation.created(), "");
@@ -189,7 +346,7 @@ TEST_F(PilotCreationTest, AnIndexThatCannotBeWrittenLeavesNoSaveBehind) {
 
 TEST_F(PilotCreationTest, EscapeTypesNothingAndWritesNothing) {
     typeName("Nova");
-    press({SDLK_ESCAPE});
+    press({kEscape});
     EXPECT_EQ(m_creation.name(), "Nova");
     EXPECT_EQ(m_creation.created(), "");
     EXPECT_EQ(readFile("Saves/index.txt"), "Pilote\n");

@@ -4,6 +4,18 @@
 #include <algorithm>
 #include <iostream>
 
+namespace {
+
+// Below the space, and Delete: what Backspace, Tab, Return and Escape give.
+constexpr Uint16 kFirstPrintable = 0x20;
+constexpr Uint16 kDelete = 0x7F;
+
+bool isPrintable(Uint16 character) {
+    return character >= kFirstPrintable && character != kDelete;
+}
+
+} // namespace
+
 Input::Input()
     : m_evenements(), m_touchesHeld(), m_boutonsSourisHeld(), m_x(0), m_y(0), m_xRel(0), m_yRel(0),
       m_terminer(false), m_relativeMouse(false), m_windowHalfHeight(0), m_windowHalfWidth(0),
@@ -19,6 +31,7 @@ void Input::beginPoll() {
     m_touchesInstant.clear();
     m_boutonsSourisInstant.clear();
     m_focusLost = false;
+    m_typed.clear();
 }
 
 void Input::endPoll() {
@@ -36,6 +49,9 @@ bool Input::handleBaseEvent(const SDL_Event& event) {
         if (key >= 0 && key < SDLK_LAST) {
             m_touchesHeld[key] = true;
             m_touchesInstant.push_back(key);
+        }
+        if (isPrintable(event.key.keysym.unicode)) {
+            m_typed.push_back(event.key.keysym.unicode);
         }
         return true;
     }

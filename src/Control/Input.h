@@ -5,7 +5,9 @@
 // The only reader of the platform's event queue. One poll a frame
 // (updateEvenements) updates the held keys and mouse buttons, the lists of
 // what was pressed during that poll, the pointer's position or motion, and the
-// sticky close request. It can hide, show and capture the pointer.
+// sticky close request. It can hide, show and capture the pointer. While a
+// prompt that takes text has the platform translate keys (see
+// Control/TextEntry.h), each poll also keeps the characters the keys typed.
 
 #include "Control/PointerMap.h"
 
@@ -30,6 +32,12 @@ public:
     bool getBoutonSourisHeld(Uint8 bouton) const;
     bool getToucheInstant(int touche) const;
     bool getBoutonSourisInstant(Uint8 bouton) const;
+    // The characters typed during the last poll, in the order of their key
+    // presses, as the keyboard's layout and Shift or Caps Lock made them
+    // (the key events' Unicode characters; none unless the platform's
+    // translation is on). Keys that type no character, and control
+    // characters such as Backspace's and Return's, are left to the keys.
+    const std::vector<Uint16>& typedCharacters() const { return m_typed; }
     bool mouvementSouris() const;
     int getX() const;
     int getY() const;
@@ -67,6 +75,8 @@ protected:
     int m_windowHalfWidth;
     bool m_focusLost;
     PointerMap m_map;
+    // Emptied at the start of each poll, as the instant lists are.
+    std::vector<Uint16> m_typed;
 };
 
 #endif

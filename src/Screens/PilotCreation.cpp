@@ -2,13 +2,13 @@
 #include "Screens/PilotCreation.h"
 
 #include "Common/AtomicFile.h"
+#include "Common/Log.h"
+#include "Common/TextFile.h"
 #include "Control/Controls.h"
 #include "Control/Input.h"
-#include "Common/Log.h"
 #include "Rules/SaveNumbers.h"
 #include "Score.h"
 #include "Screens/TextColour.h"
-#include "Common/TextFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,23 +17,6 @@
 #include <iterator>
 
 namespace {
-
-// The keys that type a character of a name, without and with Shift (or Caps
-// Lock). Underscore is Shift and minus on most layouts, a key of its own on
-// some; the keypad types digits and minus whatever the layout.
-struct TypedKey {
-    int key;
-    char plain;
-    char shifted;
-};
-
-constexpr TypedKey kPunctuation[] = {
-    {SDLK_MINUS, '-', '_'}, {SDLK_UNDERSCORE, '_', '_'}, {SDLK_KP_MINUS, '-', '-'},
-    {SDLK_KP0, '0', '0'},   {SDLK_KP1, '1', '1'},        {SDLK_KP2, '2', '2'},
-    {SDLK_KP3, '3', '3'},   {SDLK_KP4, '4', '4'},        {SDLK_KP5, '5', '5'},
-    {SDLK_KP6, '6', '6'},   {SDLK_KP7, '7', '7'},        {SDLK_KP8, '8', '8'},
-    {SDLK_KP9, '9', '9'},
-};
 
 constexpr int kConfirmKeys[] = {SDLK_RETURN, SDLK_KP_ENTER};
 
@@ -52,39 +35,14 @@ constexpr TextColour kPanelShade = {12, 12, 36, 255};
 constexpr std::size_t kTitleRow = 0;
 constexpr std::size_t kRefusalRow = 5;
 
-bool shiftHeld(const Input& input) {
-    const bool shift = input.getToucheHeld(SDLK_LSHIFT) || input.getToucheHeld(SDLK_RSHIFT);
-    // SDL holds Caps Lock down for as long as it is on.
-    return shift != input.getToucheHeld(SDLK_CAPSLOCK);
-}
-
 bool anyPressed(const Input& input, const int* begin, const int* end) {
     return std::any_of(begin, end, [&input](int key) { return input.getToucheInstant(key); });
 }
 
-// The characters typed in one frame: letters, then digits, then the rest.
-// Keys pressed in the same frame come in this order, not the order of the
-// presses; at the hangar's 60 frames a second a player types one at a time.
-std::string typedThisFrame(const Input& input) {
-    const bool shift = shiftHeld(input);
-    std::string typed;
-    for (int key = SDLK_a; key <= SDLK_z; ++key) {
-        if (input.getToucheInstant(key)) {
-            const char letter = static_cast<char>('a' + (key - SDLK_a));
-            typed += shift ? static_cast<char>(letter - 'a' + 'A') : letter;
-        }
-    }
-    for (int key = SDLK_0; key <= SDLK_9; ++key) {
-        if (input.getToucheInstant(key)) {
-            typed += static_cast<char>('0' + (key - SDLK_0));
-        }
-    }
-    for (const TypedKey& entry : kPunctuation) {
-        if (input.getToucheInstant(entry.key)) {
-            typed += shift ? entry.shifted : entry.plain;
-        }
-    }
-    return typed;
+// A name's alphabet: ASCII letters, digits, '-' and '_'.
+bool isNameCharacter(Uint16 c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_';
 }
 
 bool fileExists(const std::string& path) {
@@ -120,25 +78,32 @@ const char* const PilotCreation::kTaken = "Ce pilote existe deja.";
 const char* const PilotCreation::kFileTaken = "Un profil de ce nom existe deja dans Saves.";
 const char* const PilotCreation::kUnsafe = "Ce nom ne peut pas nommer un profil.";
 const char* const PilotCreation::kUnwritable = "Impossible d'enregistrer ce pilote.";
+const char* const PilotCreation::kRefusedCharacter = "Ce caractere ne va pas dans un nom.";
 
+// Return comes last: the characters typed in the frame of a quick Return
+// were typed before it, and belong to the name it confirms.
 bool PilotCreation::update(const Controls& controls) {
     const Input& input = controls.input();
-    if (anyPressed(input, std::begin(kConfirmKeys), std::end(kConfirmKeys))) {
-        confirm();
-        return m_created.empty();
-    }
     if (input.getToucheInstant(SDLK_BACKSPACE) && !m_name.empty()) {
         m_name.pop_back();
         m_refusal.clear();
     }
     type(input);
+    if (anyPressed(input, std::begin(kConfirmKeys), std::end(kConfirmKeys))) {
+        confirm();
+        return m_created.empty();
+    }
     return true;
 }
 
+// A refused character is left out, not replaced by another, and said on the
+// refusal row until the next good one.
 void PilotCreation::type(const Input& input) {
-    for (const char c : typedThisFrame(input)) {
-        if (m_name.size() < kMaxNameLength) {
-            m_name += c;
+    for (const Uint16 c : input.typedCharacters()) {
+        if (!isNameCharacter(c)) {
+            m_refusal = kRefusedCharacter;
+        } else if (m_name.size() < kMaxNameLength) {
+            m_name += static_cast<char>(c);
             m_refusal.clear();
         }
     }

@@ -8,8 +8,11 @@
 // shown refused and creates nothing; a good one gets a new pilot's save file
 // and a line of the index, both through the game's one file writer, and the
 // hangar then selects it. Escape cancels (the hangar closes it). The pilots
-// are those of Saves/index.txt, each saved in Saves/<name>.txt.
+// are those of Saves/index.txt, each saved in Saves/<name>.txt. The name is
+// made of the characters the keys type, in the order typed, whatever the
+// keyboard's layout; a character outside a name's alphabet is refused.
 
+#include "Control/TextEntry.h"
 #include "Screens/Overlay.h"
 
 #include <SDL.h>
@@ -49,9 +52,10 @@ public:
     static const char* const kFileTaken;
     static const char* const kUnsafe;
     static const char* const kUnwritable;
+    static const char* const kRefusedCharacter;
 
 private:
-    // The keys typed this frame, as characters of a name.
+    // The characters typed this frame, in their order.
     void type(const Input& input);
     void confirm();
     // The name's refusal, or empty when it may be created.
@@ -60,6 +64,11 @@ private:
     // behind, when either cannot be written.
     bool create(const std::string& name, std::string& why) const;
 
+    // Keys type characters for as long as the prompt is open: it is opened
+    // and closed by whoever shows it, and owning the text entry makes the
+    // prompt itself turn the translation on when it is made and off when it
+    // goes, so that no caller has to.
+    TextEntry m_textEntry;
     std::string m_name;
     std::string m_refusal;
     std::string m_created;

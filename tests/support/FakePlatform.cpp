@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakePlatform.h"
 
-#include "Sim/MissionClock.h"
 #include "SdlEvents.h"
+#include "Sim/MissionClock.h"
 
 #include <map>
 
@@ -33,11 +33,19 @@ struct State {
     std::vector<std::pair<Uint16, Uint16>> warps;
     int cursor = 1;
     std::vector<int> cursorCalls;
+
+    std::vector<int> unicodeCalls;
 };
 
 State& state() {
     static State s;
     return s;
+}
+
+// Off at start, as the platform's; kept through resets.
+bool& unicodeState() {
+    static bool on = false;
+    return on;
 }
 
 SDL_Event quitEvent() {
@@ -102,6 +110,10 @@ void FakePlatform::keyPress(unsigned frame, int key) {
     keyDown(frame, key);
     keyUp(frame + 1, key);
 }
+void FakePlatform::typeKey(unsigned frame, int key, Uint16 character) {
+    schedule(frame, keyEvent(SDL_KEYDOWN, key, character));
+    keyUp(frame + 1, key);
+}
 void FakePlatform::mouseDown(unsigned frame, Uint8 button, Uint16 x, Uint16 y) {
     schedule(frame, buttonEvent(SDL_MOUSEBUTTONDOWN, button, x, y));
 }
@@ -161,6 +173,12 @@ const std::vector<DrawCall>& FakePlatform::allDraws() {
 
 const std::vector<std::pair<Uint16, Uint16>>& FakePlatform::warps() {
     return state().warps;
+}
+bool FakePlatform::unicodeOn() {
+    return unicodeState();
+}
+const std::vector<int>& FakePlatform::unicodeCalls() {
+    return state().unicodeCalls;
 }
 int FakePlatform::cursorShown() {
     return state().cursor;
@@ -231,6 +249,9 @@ int fakePollEvent(SDL_Event* event) {
     }
     if (event != nullptr) {
         *event = it->second;
+        if (event->type == SDL_KEYDOWN && !unicodeState()) {
+            event->key.keysym.unicode = 0;
+        }
     }
     s.scheduled.erase(it);
     ++s.delivered;
@@ -271,6 +292,18 @@ int fakeShowCursor(int toggle) {
     const int before = s.cursor;
     if (toggle == SDL_ENABLE || toggle == SDL_DISABLE) {
         s.cursor = toggle;
+    }
+    return before;
+}
+
+// As the platform's: 1 turns the translation on, 0 off, -1 only asks; the
+// answer is the state before.
+int fakeEnableUnicode(int enable) {
+    state().unicodeCalls.push_back(enable);
+    bool& on = unicodeState();
+    const int before = on ? 1 : 0;
+    if (enable >= 0) {
+        on = enable != 0;
     }
     return before;
 }

@@ -49,6 +49,10 @@ public:
     static void keyDown(unsigned frame, int key);
     static void keyUp(unsigned frame, int key);
     static void keyPress(unsigned frame, int key); // down at frame, up at frame + 1
+    // A press of key that types character (as a keyboard's layout, Shift or
+    // Caps Lock make it), released a frame later. As the platform does, a
+    // poll gives the character only while keys are translated.
+    static void typeKey(unsigned frame, int key, Uint16 character);
     static void mouseDown(unsigned frame, Uint8 button, Uint16 x, Uint16 y);
     static void mouseUp(unsigned frame, Uint8 button, Uint16 x, Uint16 y);
     static void mouseClick(unsigned frame, Uint8 button, Uint16 x, Uint16 y);
@@ -73,6 +77,12 @@ public:
     // Keep every draw call of the run (off by default, to bound memory).
     static void keepAllDraws(bool keep);
     static const std::vector<DrawCall>& allDraws();
+
+    // Key translation (SDL_EnableUNICODE): whether it is on now, and the
+    // game's calls since the reset. Like the platform's own, the state
+    // outlives a reset; only the list of calls starts afresh.
+    static bool unicodeOn();
+    static const std::vector<int>& unicodeCalls();
 
     // Pointer.
     static const std::vector<std::pair<Uint16, Uint16>>& warps();

@@ -7,13 +7,15 @@
 
 #include <SDL.h>
 
-// A key pressed (SDL_KEYDOWN) or released (SDL_KEYUP).
-inline SDL_Event keyEvent(Uint8 type, int key) {
+// A key pressed (SDL_KEYDOWN) or released (SDL_KEYUP); a press may carry the
+// character it types, as the platform gives it while it translates keys.
+inline SDL_Event keyEvent(Uint8 type, int key, Uint16 character = 0) {
     SDL_Event e{};
     e.type = type;
     e.key.type = type;
     e.key.state = (type == SDL_KEYDOWN) ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = static_cast<SDLKey>(key);
+    e.key.keysym.unicode = character;
     return e;
 }
 

@@ -17,6 +17,7 @@ int fakeStringRGBA(std::int16_t x, std::int16_t y, const char* text, std::uint8_
                    std::uint8_t b, std::uint8_t a);
 void fakeWarpMouse(std::uint16_t x, std::uint16_t y);
 int fakeShowCursor(int toggle);
+int fakeEnableUnicode(int enable);
 
 #define KORVATH_SEAM extern "C" __attribute__((visibility("hidden")))
 
@@ -41,4 +42,7 @@ KORVATH_SEAM void SDL_WarpMouse(std::uint16_t x, std::uint16_t y) {
 }
 KORVATH_SEAM int SDL_ShowCursor(int toggle) {
     return fakeShowCursor(toggle);
+}
+KORVATH_SEAM int SDL_EnableUNICODE(int enable) {
+    return fakeEnableUnicode(enable);
 }

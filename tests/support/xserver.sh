@@ -123,6 +123,19 @@ wait_for_exit() {
     return 0
 }
 
+# Waits up to $1 seconds for the command after it to succeed, trying again
+# every tenth of a second; fails when it never does, or when the game ended.
+wait_until() {
+    local tenths=$(($1 * 10))
+    shift
+    for _ in $(seq 1 "$tenths"); do
+        "$@" && return 0
+        [ -z "$game_pid" ] || kill -0 "$game_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    "$@"
+}
+
 # Ends the game in window $1 with Escape, sent again every few seconds in case
 # the window was not yet taking keys; its exit status in $status. Fails the
 # caller with $2 when the game has not ended within 20 s.

@@ -3,8 +3,8 @@
 # The game on a desktop: no display gives the set-up error at once; --scale 2
 # opens a window twice as large showing the picture doubled; F11 covers the
 # screen and is remembered in the settings; P freezes a mission and resumes
-# it; a minimised window pauses; a pilot typed after N is saved; a 10 ms
-# tap of Escape quits the hangar.
+# it; a minimised window pauses; a pilot typed quickly after N is saved
+# under the name typed; a 10 ms tap of Escape quits the hangar.
 #
 # Usage: desktop.sh <path-to-korvath> <repo-root>
 
@@ -143,17 +143,34 @@ tap Escape
 sleep 0.5
 quit_with_escape "$window" "the game did not end from the hangar"
 
-# 5. A new pilot typed in the hangar is saved and listed.
+# 5. A new pilot typed quickly in the hangar is saved under the name typed,
+# capitals and order kept, and listed.
+# The pilot panel, where the prompt opens over it.
+panel_of() {
+    convert "$1" -crop 560x156+40+352 +repage "$2"
+}
+# shellcheck disable=SC2317 # called through wait_until
+panel_changed() {
+    shot "$tmp/now.png"
+    panel_of "$tmp/now.png" "$tmp/panel-now.png"
+    [ "$(differ "$tmp/panel-before.png" "$tmp/panel-now.png")" != "0" ]
+}
+# shellcheck disable=SC2317 # called through wait_until
+pilot_saved() {
+    [ -f "$run/Saves/$1.txt" ] && grep -qx "$1" "$run/Saves/index.txt"
+}
 start_game
+shot "$tmp/before.png"
+panel_of "$tmp/before.png" "$tmp/panel-before.png"
 xdotool key n
-sleep 0.3
-xdotool type --delay 80 Zed
+wait_until 10 panel_changed || fail "N opened no prompt over the pilot panel"
+xdotool type --delay 12 KaZo9x
 xdotool key Return
-sleep 0.5
-[ -f "$run/Saves/Zed.txt" ] || fail "no save file for the new pilot Zed"
-grep -qx Zed "$run/Saves/index.txt" || fail "Zed is not in the pilot index"
+wait_until 10 pilot_saved KaZo9x ||
+    fail "no save file and index line for KaZo9x; Saves holds: $(cd "$run/Saves" && echo *)"
+[ "$(tail -n 1 "$run/Saves/index.txt")" = "KaZo9x" ] || fail "KaZo9x is not the index's last line"
 quit_with_escape "$window" "the game did not end after the new pilot"
-echo "ok: a pilot typed in the hangar has a save file and a line in the index"
+echo "ok: a pilot typed quickly in the hangar has a save file and a line in the index"
 
 # 6. A 10 ms tap of Escape quits the hangar.
 start_game
