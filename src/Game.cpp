@@ -4,11 +4,11 @@
 #include "Display/WindowIcon.h"
 #include "Events/EventListener.h"
 #include "Rules/GameLimits.h"
-#include "Sim/MissionClock.h"
 #include "Screens/HelpOverlay.h"
 #include "Screens/Overlay.h"
 #include "Settings/BindingSettings.h"
 #include "Settings/Settings.h"
+#include "Sim/MissionClock.h"
 
 #include <SDL_gfxPrimitives.h>
 
@@ -61,6 +61,8 @@ bool Game::init() {
     }
     m_waver.giveHitManager(&m_hiter);
     m_player.giveHitManager(&m_hiter);
+    m_waver.giveClock(&m_clock);
+    m_player.giveClock(&m_clock);
     startAdditions();
     return true;
 }
@@ -185,7 +187,7 @@ bool Game::altHeld() const {
 
 void Game::openOverlay(std::unique_ptr<Overlay> overlay) {
     m_overlay = std::move(overlay);
-    MissionClock::pause();
+    m_clock.pause();
     if (m_inMission) {
         showFreePointer();
     }
@@ -194,7 +196,7 @@ void Game::openOverlay(std::unique_ptr<Overlay> overlay) {
 // Also after updateOverlay has taken the overlay away.
 void Game::closeOverlay() {
     m_overlay.reset();
-    MissionClock::resume();
+    m_clock.resume();
     if (m_inMission) {
         hideAndCapturePointer();
     }

@@ -3,10 +3,10 @@
 
 #include "Game.h"
 
-#include "Screens/GameOverPrompt.h"
-#include "Sim/MissionClock.h"
 #include "Mission/MissionTap.h"
+#include "Screens/GameOverPrompt.h"
 #include "Screens/PauseOverlay.h"
+#include "Sim/MissionClock.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -76,7 +76,7 @@ bool Game::replayMission(MissionSource& source, const std::string& planet) {
     const bool won = rush(planet);
     m_source = nullptr;
     m_tap = tap;
-    MissionClock::reset();
+    m_clock.reset();
     return won;
 }
 
@@ -92,12 +92,12 @@ bool Game::showsFrames() const {
 bool Game::readMissionControls() {
     if (m_source == nullptr) {
         poll();
-        MissionClock::release();
-        const Uint32 now = MissionClock::now();
+        m_clock.release();
+        const Uint32 now = m_clock.now();
         m_frameStep = now - m_lastClock;
         m_lastClock = now;
         if (m_tap != nullptr) {
-            MissionClock::hold();
+            m_clock.hold();
         }
         return true;
     }
@@ -115,7 +115,7 @@ bool Game::readMissionControls() {
         return false;
     }
     m_controls.take(frame);
-    MissionClock::step(m_frameStep);
+    m_clock.step(m_frameStep);
     return true;
 }
 
@@ -158,13 +158,13 @@ void Game::startMission(const std::string& planet) {
 void Game::seedRecordedMission(const std::string& planet) {
     if (m_source != nullptr) {
         std::srand(m_source->seed());
-        MissionClock::follow(m_source->clockStart());
+        m_clock.follow(m_source->clockStart());
     } else if (m_tap != nullptr) {
         const unsigned seed = static_cast<unsigned>(std::time(nullptr)) ^ SDL_GetTicks();
         std::srand(seed);
-        m_tap->missionBegins(planet, seed, MissionClock::now());
+        m_tap->missionBegins(planet, seed, m_clock.now());
     }
-    m_lastClock = MissionClock::now();
+    m_lastClock = m_clock.now();
 }
 
 void Game::hideAndCapturePointer() {
@@ -244,7 +244,7 @@ bool Game::endMission() {
         closeOverlay();
     }
     m_inMission = false;
-    MissionClock::release();
+    m_clock.release();
     const bool victory = m_waver.hasWon();
     const bool won = m_player.getIsAlive() && victory;
     if (m_tap != nullptr) {

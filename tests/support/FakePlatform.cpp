@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakePlatform.h"
 
-#include "Sim/MissionClock.h"
 #include "SdlEvents.h"
 
 #include <map>
@@ -66,8 +65,6 @@ constexpr unsigned long kPollGuard = 2000000;
 
 void FakePlatform::reset() {
     state() = State();
-    // A test that paused the mission clock leaves none of it to the next.
-    MissionClock::reset();
 }
 
 Uint32 FakePlatform::ticks() {
