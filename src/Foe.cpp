@@ -32,9 +32,21 @@ Foe::Foe(Uint16 speed) : SpaceShip(false), m_speed(speed), m_loading{}, m_delay{
 
 Foe::~Foe() = default;
 
+// Taken over without a second reading of the platform's ticks: the time the
+// constructor read stands for the ship's creation, as it does without a clock.
+void Foe::giveClock(MissionClock* clock) {
+    SpaceShip::giveClock(clock);
+    if (clock == nullptr) {
+        return;
+    }
+    for (int k = 1; k < weaponCount; ++k) {
+        m_loading[k] = clock->fromPlatform(m_loading[k]);
+    }
+}
+
 void Foe::startTimers() {
     for (int k = 1; k < weaponCount; ++k) {
-        m_loading[k] = MissionClock::now();
+        m_loading[k] = clockNow();
         m_delay[k] = drawDelay(k);
     }
 }
@@ -51,12 +63,12 @@ void Foe::update() {
     }
     // A ship past the right edge flies on, but never round to the left side.
     m_pos.x = moveSaturated(m_pos.x, m_speed);
-    const Uint32 last = MissionClock::now();
+    const Uint32 last = clockNow();
     // Every identifier is tried, mounted or not; fire itself waits for the reload.
     for (int k = 1; k < weaponCount; ++k) {
         if (last - m_loading[k] > m_delay[k]) {
             fire(k);
-            m_loading[k] = MissionClock::now();
+            m_loading[k] = clockNow();
             m_delay[k] = drawDelay(k);
         }
     }

@@ -16,6 +16,11 @@ public:
 
     // Hits and shield, then (while alive) the move and the firing attempts.
     void update() override;
+    // As the base's, and the firing timers the constructor started on the
+    // platform's ticks are taken over to the clock's time, so that the first
+    // attempts keep their delays. Called on the enemy ship itself (it hides
+    // the base's), once, as the ship is built.
+    void giveClock(MissionClock* clock);
 
     Uint16 getSpeed() const { return m_speed; }
     Uint32 getFireDelay(int weapId) const { return m_delay[weapId]; }

@@ -59,6 +59,8 @@ bool Game::init() {
     }
     m_waver.giveHitManager(&m_hiter);
     m_player.giveHitManager(&m_hiter);
+    m_waver.giveClock(&m_clock);
+    m_player.giveClock(&m_clock);
     startAdditions();
     return true;
 }
@@ -217,7 +219,7 @@ bool Game::altHeld() const {
 
 void Game::openOverlay(std::unique_ptr<Overlay> overlay) {
     m_overlay = std::move(overlay);
-    MissionClock::pause();
+    m_clock.pause();
     if (m_inMission) {
         showFreePointer();
     }
@@ -226,7 +228,7 @@ void Game::openOverlay(std::unique_ptr<Overlay> overlay) {
 // Also after updateOverlay has taken the overlay away.
 void Game::closeOverlay() {
     m_overlay.reset();
-    MissionClock::resume();
+    m_clock.resume();
     if (m_inMission) {
         hideAndCapturePointer();
     }

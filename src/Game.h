@@ -18,6 +18,7 @@
 #include "Mission/MissionFeatures.h"
 #include "Mission/MissionWorld.h"
 #include "Score.h"
+#include "Sim/MissionClock.h"
 #include "Sound/Sound.h"
 #include "WaveManager.h"
 
@@ -56,6 +57,8 @@ public:
     WaveManager& getWaver() { return m_waver; }
     HitManager& getHiter() { return m_hiter; }
     Score& getScore() { return m_score; }
+    // The clock every timer of the game's missions reads.
+    MissionClock& getClock() { return m_clock; }
     // The name of the ship the hangar loaded last into the player's ship.
     const std::string& getShipName() const { return m_shipName; }
     // The same pieces, for what follows a mission (the recorder, a replay).
@@ -241,6 +244,10 @@ private:
     // the mission clock at the previous frame, for the step of each frame.
     MissionTap* m_tap;
     MissionSource* m_source;
+    // The clock of the missions, handed to the player's ship and the wave
+    // manager (which hands it to each enemy ship) when the game starts. An
+    // overlay pauses it; a recording played again steps it.
+    MissionClock m_clock;
     Uint32 m_lastClock;
     Uint32 m_frameStep;
     // The viewer of a replay holds the keys that hurry it; the viewer's own

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpaceShip.h"
 
-#include "Events/GameEvents.h"
-#include "Rules/GameLimits.h"
-#include "Sim/HeartLinks.h"
-#include "HitManager.h"
-#include "Rules/LaserColours.h"
-#include "Sim/MissionClock.h"
-#include "Rules/MountCodes.h"
-#include "Sim/Saturate.h"
-#include "Shot/Part.h"
 #include "Common/TextFile.h"
+#include "Events/GameEvents.h"
+#include "HitManager.h"
+#include "Rules/GameLimits.h"
+#include "Rules/LaserColours.h"
+#include "Rules/MountCodes.h"
 #include "Rules/WeaponNames.h"
+#include "Shot/Part.h"
+#include "Sim/HeartLinks.h"
+#include "Sim/MissionClock.h"
+#include "Sim/Saturate.h"
 
 #include <SDL_gfxPrimitives.h>
 
@@ -157,7 +157,8 @@ SpaceShip::SpaceShip() : SpaceShip(false) {}
 SpaceShip::SpaceShip(bool ally)
     : m_heartX(0), m_heartY(0), m_ally(ally), m_pos(defaultPos), m_shH(0), m_shW(0),
       m_shape(nullptr), m_solid(nullptr), m_hiter(nullptr), m_loading{}, m_shieldLeft(0),
-      m_shieldMax(0), m_shieldLast(0), m_shieldDelay(shieldDelayFull), m_events(nullptr) {}
+      m_shieldMax(0), m_shieldLast(0), m_shieldDelay(shieldDelayFull), m_events(nullptr),
+      m_clock(nullptr) {}
 
 SpaceShip::~SpaceShip() {
     destroyTabs();
@@ -169,6 +170,15 @@ void SpaceShip::giveHitManager(HitManager* theHitManager) {
 
 void SpaceShip::giveEventList(GameEvents* events) {
     m_events = events;
+}
+
+// The timers need no taking over: they start at zero, not at a reading.
+void SpaceShip::giveClock(MissionClock* clock) {
+    m_clock = clock;
+}
+
+Uint32 SpaceShip::clockNow() const {
+    return missionTicks(m_clock);
 }
 
 void SpaceShip::setPos(Sint16 x, Sint16 y) {
@@ -386,8 +396,7 @@ void SpaceShip::fire(int weapId) {
     if (weapId < 0 || weapId >= weaponCount || m_hiter == nullptr) {
         return;
     }
-    if (MissionClock::now() - m_loading[weapId] <=
-        m_hiter->getDecay(static_cast<unsigned>(weapId))) {
+    if (clockNow() - m_loading[weapId] <= m_hiter->getDecay(static_cast<unsigned>(weapId))) {
         return;
     }
     GameEvent volley;
@@ -408,7 +417,7 @@ void SpaceShip::fire(int weapId) {
     if (volley.count > 0) {
         recordEvent(m_events, volley);
     }
-    m_loading[weapId] = MissionClock::now();
+    m_loading[weapId] = clockNow();
 }
 
 void SpaceShip::update() {
@@ -426,12 +435,12 @@ void SpaceShip::takeHits() {
     if (m_shieldLeft > 0) {
         const Sint32 deg = m_hiter->absorb(m_ally, m_shH, m_shW, m_pos);
         if (deg > 0) {
-            m_shieldLast = MissionClock::now();
+            m_shieldLast = clockNow();
             m_shieldLeft = deg > m_shieldLeft ? 0 : static_cast<Uint16>(m_shieldLeft - deg);
             recordAtHeart(GameEventKind::ShieldHit, static_cast<Uint32>(deg));
         }
     } else if (m_hiter->colide(m_ally, m_solid, m_shH, m_shW, m_pos)) {
-        m_shieldLast = MissionClock::now();
+        m_shieldLast = clockNow();
         recordAtHeart(GameEventKind::ArmourHit, 1);
         integrity();
         if (m_shieldMax > 0) {
@@ -472,7 +481,7 @@ Uint32 SpaceShip::countCells() const {
 }
 
 void SpaceShip::regenerateShield() {
-    if (m_shieldLeft < m_shieldMax && MissionClock::now() - m_shieldLast > m_shieldDelay) {
+    if (m_shieldLeft < m_shieldMax && clockNow() - m_shieldLast > m_shieldDelay) {
         m_shieldLeft = std::min(addSaturated(m_shieldLeft, shieldRegen), m_shieldMax);
     }
 }

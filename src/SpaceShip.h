@@ -14,6 +14,7 @@
 
 class GameEvents;
 class HitManager;
+class MissionClock;
 enum class GameEventKind;
 
 // The coordinates of one cell.
@@ -52,6 +53,9 @@ public:
     void giveHitManager(HitManager* theHitManager);
     // Where the ship records its volleys, hits, break-ups and death; none by default.
     void giveEventList(GameEvents* events);
+    // The mission's clock, which the reload and shield timers read from now
+    // on; not owned. A ship never handed one reads the platform's ticks.
+    void giveClock(MissionClock* clock);
     void setPos(Sint16 x, Sint16 y);
     SDL_Rect* getPos();
     SDL_Rect* getHitBox();
@@ -107,6 +111,10 @@ protected:
     std::vector<Actor> m_shields;
     std::vector<Laser> m_lasers;
     GameEvents* m_events;
+    MissionClock* m_clock;
+
+    // The time the ship's timers read: its clock's, else the platform's ticks.
+    Uint32 clockNow() const;
 
 private:
     // Steps of loadShape.

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WaveManager.h"
 
+#include "Common/Log.h"
 #include "Events/GameEvents.h"
 #include "Foe.h"
 #include "Rules/FoePlacement.h"
 #include "Rules/GameLimits.h"
-#include "Common/Log.h"
-#include "Sim/MissionClock.h"
 #include "Rules/WaveReader.h"
+#include "Sim/MissionClock.h"
 
 #include <SDL_gfxPrimitives.h>
 
@@ -51,8 +51,10 @@ std::vector<FoeRecord> readFoeRecords(const std::string& chemin) {
 
 // Builds an enemy ship from its record: its left edge shipLate pixels beyond
 // the left edge of the screen, its top edge at shipPos percent of the height.
+// The clock first, so that the firing timers are taken over before any time passes.
 void prepareFoe(Foe& foe, const FoeRecord& record, const std::string& planet, HitManager* hiter,
-                GameEvents* events) {
+                GameEvents* events, MissionClock* clock) {
+    foe.giveClock(clock);
     foe.loadShape("Levels/" + planet + "/" + record.shipName + ".txt");
     foe.giveHitManager(hiter);
     foe.giveEventList(events);
@@ -63,8 +65,8 @@ void prepareFoe(Foe& foe, const FoeRecord& record, const std::string& planet, Hi
 } // namespace
 
 WaveManager::WaveManager()
-    : m_lvl(0), m_chrono(MissionClock::now()), m_allDead(true), m_complete(false),
-      m_gameLost(false), m_planet("Sideral Space"), m_hiter(nullptr), m_events(nullptr) {}
+    : m_lvl(0), m_chrono(SDL_GetTicks()), m_allDead(true), m_complete(false), m_gameLost(false),
+      m_planet("Sideral Space"), m_hiter(nullptr), m_events(nullptr), m_clock(nullptr) {}
 
 // The mission loop empties the wave at the end of every mission; whatever a
 // wave still holds here is freed all the same.
@@ -78,6 +80,19 @@ void WaveManager::giveHitManager(HitManager* theHitManager) {
 
 void WaveManager::giveEventList(GameEvents* events) {
     m_events = events;
+}
+
+// Taken over without a second reading of the platform's ticks: the wait
+// still counts from the time the constructor read.
+void WaveManager::giveClock(MissionClock* clock) {
+    m_clock = clock;
+    if (clock != nullptr) {
+        m_chrono = clock->fromPlatform(m_chrono);
+    }
+}
+
+Uint32 WaveManager::clockNow() const {
+    return missionTicks(m_clock);
 }
 
 void WaveManager::recordEvent(GameEventKind kind, Sint16 x, Sint16 y, Uint32 count, Uint32 size) {
@@ -113,13 +128,13 @@ void WaveManager::update() {
         }
     }
     if (m_allDead || m_complete) {
-        if (static_cast<Uint32>(MissionClock::now() - m_chrono) > kWavePause) {
+        if (static_cast<Uint32>(clockNow() - m_chrono) > kWavePause) {
             nextWave();
         }
     } else {
         m_allDead = allDead();
         if (m_allDead) {
-            m_chrono = MissionClock::now();
+            m_chrono = clockNow();
         }
     }
 }
@@ -169,7 +184,7 @@ void WaveManager::nextWave() {
         const std::string chemin = "Levels/" + m_planet + "/w_" + waveCharacter(m_lvl) + ".txt";
         for (const FoeRecord& record : readFoeRecords(chemin)) {
             m_escadron.push_back(new Foe());
-            prepareFoe(*m_escadron.back(), record, m_planet, m_hiter, m_events);
+            prepareFoe(*m_escadron.back(), record, m_planet, m_hiter, m_events, m_clock);
         }
     }
     if (m_escadron.empty()) {

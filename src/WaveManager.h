@@ -16,6 +16,7 @@
 class Foe;
 class GameEvents;
 class HitManager;
+class MissionClock;
 enum class GameEventKind;
 
 class WaveManager {
@@ -39,6 +40,11 @@ public:
     void giveHitManager(HitManager* theHitManager);
     // Where the wave manager and its ships record what happens; none by default.
     void giveEventList(GameEvents* events);
+    // The mission's clock, which the wait between waves reads from now on and
+    // every enemy ship created is handed; not owned. The wait the constructor
+    // started on the platform's ticks is taken over to the clock's time. A
+    // wave manager never handed one reads the platform's ticks.
+    void giveClock(MissionClock* clock);
     // Back to the start of a mission: no ships, waiting for wave 1.
     void reset();
     void setPlanet(std::string planet);
@@ -65,8 +71,11 @@ protected:
     HitManager* m_hiter;
     std::vector<Foe*> m_escadron;
     GameEvents* m_events;
+    MissionClock* m_clock;
 
 private:
+    // The time the wait between waves reads: the clock's, else the platform's ticks.
+    Uint32 clockNow() const;
     void recordEvent(GameEventKind kind, Sint16 x, Sint16 y, Uint32 count, Uint32 size);
 };
 

@@ -66,11 +66,15 @@ Uint32 lastWaveDestroyed(const Replay& replay) {
 }
 
 // A game as the recorded mission began: the wave manager's pause timed as it
-// was, the recorded ship loaded as the hangar loads it.
+// was, the recorded ship loaded as the hangar loads it. The wave manager takes
+// the game's clock while it follows that time; the game hands it the clock
+// again as it starts, the clock then running, which changes nothing.
 std::unique_ptr<Game> gameFor(const Replay& replay) {
-    MissionClock::follow(lastWaveDestroyed(replay));
     auto game = std::make_unique<Game>();
-    MissionClock::reset();
+    MissionClock& clock = game->getClock();
+    clock.follow(lastWaveDestroyed(replay));
+    game->getWaver().giveClock(&clock);
+    clock.reset();
     return game;
 }
 
@@ -89,11 +93,12 @@ void prepareShip(Game& game, const Replay& replay) {
     Ally& ship = game.getPlayer();
     ship.loadShape("Ships/" + replay.ship + ".txt");
     ship.setPos(kHangarShipX, kHangarShipY);
+    MissionClock& clock = game.getClock();
     for (const Reload& reload : replay.reloads) {
-        MissionClock::follow(reload.clock);
+        clock.follow(reload.clock);
         ship.fire(reload.weapId);
     }
-    MissionClock::reset();
+    clock.reset();
     HitManager& hits = game.getHiter();
     hits.setNearPt(rectAt(replay.nearest));
     hits.setNearAxe(rectAt(replay.nearestRow));

@@ -78,7 +78,7 @@ bool Game::replayMission(MissionSource& source, const std::string& planet) {
     const bool won = rush(planet);
     m_source = nullptr;
     m_tap = tap;
-    MissionClock::reset();
+    m_clock.reset();
     return won;
 }
 
@@ -94,12 +94,12 @@ bool Game::showsFrames() const {
 bool Game::readMissionControls() {
     if (m_source == nullptr) {
         poll();
-        MissionClock::release();
-        const Uint32 now = MissionClock::now();
+        m_clock.release();
+        const Uint32 now = m_clock.now();
         m_frameStep = now - m_lastClock;
         m_lastClock = now;
         if (m_tap != nullptr) {
-            MissionClock::hold();
+            m_clock.hold();
         }
         return true;
     }
@@ -116,7 +116,7 @@ bool Game::readMissionControls() {
         return false;
     }
     m_controls.take(frame);
-    MissionClock::step(m_frameStep);
+    m_clock.step(m_frameStep);
     return true;
 }
 
@@ -175,13 +175,13 @@ void Game::takeRecordedFeatures() {
 void Game::seedRecordedMission(const std::string& planet) {
     if (m_source != nullptr) {
         std::srand(m_source->seed());
-        MissionClock::follow(m_source->clockStart());
+        m_clock.follow(m_source->clockStart());
     } else if (m_tap != nullptr) {
         const unsigned seed = static_cast<unsigned>(std::time(nullptr)) ^ SDL_GetTicks();
         std::srand(seed);
-        m_tap->missionBegins(planet, seed, MissionClock::now(), m_features);
+        m_tap->missionBegins(planet, seed, m_clock.now(), m_features);
     }
-    m_lastClock = MissionClock::now();
+    m_lastClock = m_clock.now();
 }
 
 void Game::hideAndCapturePointer() {
@@ -256,7 +256,7 @@ void Game::closeMission() {
         closeOverlay();
     }
     m_inMission = false;
-    MissionClock::release();
+    m_clock.release();
     const bool victory = m_waver.hasWon();
     m_won = m_player.getIsAlive() && victory;
     if (m_tap != nullptr) {

@@ -74,8 +74,6 @@ constexpr unsigned long kPollGuard = 2000000;
 
 void FakePlatform::reset() {
     state() = State();
-    // A test that paused the mission clock leaves none of it to the next.
-    MissionClock::reset();
 }
 
 Uint32 FakePlatform::ticks() {
