@@ -30,8 +30,8 @@ Game::Game()
     : m_screen(nullptr), m_lvlSelect(0), m_shipSelect(0), m_pSelect(0),
       m_bindings(Bindings::defaults()), m_controls(m_input, m_bindings), m_display(m_screen),
       m_settings(nullptr), m_audio(false), m_stingPlayed(false), m_inMission(false),
-      m_leaveTaken(false), m_tap(nullptr), m_source(nullptr), m_lastClock(0), m_frameStep(0),
-      m_viewer(m_input, m_bindings) {
+      m_leaveTaken(false), m_tap(nullptr), m_playerFrames([this] { poll(); }),
+      m_frames(&m_playerFrames), m_frameStep(0), m_viewer(m_input, m_bindings) {
     m_player.giveEventList(&m_events);
     m_waver.giveEventList(&m_events);
 }
@@ -290,6 +290,11 @@ void Game::startPad() {
     m_controls.usePad(m_pad.get());
     m_viewer.usePad(m_pad.get());
     m_features.pad = true;
+}
+
+void Game::setMissionTap(MissionTap* tap) {
+    m_tap = tap;
+    m_playerFrames.follow(tap);
 }
 
 void Game::addListener(EventListener* listener) {

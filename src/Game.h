@@ -17,6 +17,7 @@
 #include "HitManager.h"
 #include "Mission/MissionFeatures.h"
 #include "Mission/MissionWorld.h"
+#include "Mission/PlayerFrames.h"
 #include "Score.h"
 #include "Sim/MissionClock.h"
 #include "Sound/Sound.h"
@@ -111,7 +112,7 @@ public:
 
     // Follows every mission from now on, frame by frame (the replay
     // recorder); not owned, nullptr for none.
-    void setMissionTap(MissionTap* tap) { m_tap = tap; }
+    void setMissionTap(MissionTap* tap);
     // Plays a recorded mission on the planet with the ship the player's ship
     // holds: the recording's controls and clock in place of the player's. The
     // viewer's Escape or a close request stops it; Space or the right arrow
@@ -140,9 +141,6 @@ private:
 
     // Mission steps.
     void startMission(const std::string& planet);
-    // The features a recorded mission was played with, in place of the game's.
-    void takeRecordedFeatures();
-    void seedRecordedMission(const std::string& planet);
     void hideAndCapturePointer();
     void fireHeldWeapons();
     void aimGuidedWeapons();
@@ -152,8 +150,8 @@ private:
     void runMissionFrame();
     // One frame of the mission's simulation: steering, fire, ships, waves, shots.
     void playMissionFrame();
-    // The frame's controls: the player's, or the recording's; false when a
-    // recording ends or its viewer leaves.
+    // The frame's controls from the mission's source: the player's, or the
+    // recording's; false when a recording ends or its viewer leaves.
     bool readMissionControls();
     // Whether the mission's frames are drawn: not for a recording played unpaced.
     bool showsFrames() const;
@@ -240,19 +238,18 @@ private:
     bool m_inMission;
     // An overlay closed by Escape: that Escape leaves nothing else until released.
     bool m_leaveTaken;
-    // The recorder following the missions, the recording being played, and
-    // the mission clock at the previous frame, for the step of each frame.
+    // The recorder following the missions; where the mission's frames come
+    // from (the player's, or a recording's while one is played).
     MissionTap* m_tap;
-    MissionSource* m_source;
+    PlayerFrames m_playerFrames;
+    FrameSource* m_frames;
     // The clock of the missions, handed to the player's ship and the wave
     // manager (which hands it to each enemy ship) when the game starts. An
     // overlay pauses it; a recording played again steps it.
     MissionClock m_clock;
-    Uint32 m_lastClock;
+    // The clock's step of the frame being played.
     Uint32 m_frameStep;
-    // The viewer of a replay holds the keys that hurry it; the viewer's own
-    // controls, pad included, read beside the recording's.
-    bool m_viewerHurries = false;
+    // The viewer's own controls, pad included, read beside a recording's.
     Controls m_viewer;
     // The hangar being shown, its launch and the frame before's verdict.
     std::unique_ptr<HangarIndex> m_index;

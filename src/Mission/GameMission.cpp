@@ -3,44 +3,17 @@
 
 #include "Game.h"
 
+#include "Mission/FramePacing.h"
 #include "Mission/MissionTap.h"
+#include "Mission/RecordedFrames.h"
 #include "Screens/GameOverPrompt.h"
 #include "Screens/PauseOverlay.h"
 #include "Sim/MissionClock.h"
-
-#include <cstdlib>
-#include <ctime>
 
 namespace {
 
 // The weapons in the order they are fired each frame.
 constexpr int kFireOrder[] = {1, 2, 4, 5, 3, 6, 7, 8};
-
-// Missions run at most one frame every 16 ms: sleep in 2 ms steps while at
-// most 11 ms have passed, then watch the clock until 16 have.
-constexpr Uint32 kFrameSpan = 15;
-constexpr Uint32 kSleepSpan = 11;
-constexpr Uint32 kSleepStep = 2;
-// A recording watched at double pace.
-constexpr Uint32 kFastFrameSpan = 7;
-constexpr Uint32 kFastSleepSpan = 3;
-
-// Waits out the rest of a mission frame begun at lastFresh; returns the
-// time at which the next frame begins. Each turn reads the clock once, and
-// that one reading decides both whether to go on and whether to sleep.
-Uint32 waitForNextFrame(Uint32 lastFresh, Uint32 frameSpan = kFrameSpan,
-                        Uint32 sleepSpan = kSleepSpan) {
-    for (;;) {
-        const Uint32 elapsed = SDL_GetTicks() - lastFresh;
-        if (elapsed > frameSpan) {
-            break;
-        }
-        if (elapsed <= sleepSpan) {
-            SDL_Delay(kSleepStep);
-        }
-    }
-    return SDL_GetTicks();
-}
 
 } // namespace
 
@@ -74,50 +47,21 @@ bool Game::missionFrame() {
 bool Game::replayMission(MissionSource& source, const std::string& planet) {
     MissionTap* const tap = m_tap;
     m_tap = nullptr;
-    m_source = &source;
+    RecordedFrames recorded(source, activeInput(), m_viewer);
+    m_frames = &recorded;
     const bool won = rush(planet);
-    m_source = nullptr;
+    m_frames = &m_playerFrames;
     m_tap = tap;
     m_clock.reset();
     return won;
 }
 
-// A recording played unpaced is checked, not watched: its frames are not drawn.
 bool Game::showsFrames() const {
-    return m_source == nullptr || m_source->paced();
+    return m_frames->showsFrames();
 }
 
-// The step of the mission clock is taken as each frame begins, before its
-// simulation: a recording's step is given back at the same point. A recorded
-// mission's clock then holds still until the next frame, as a replay's does,
-// so that every timer of the frame reads the same time in both.
 bool Game::readMissionControls() {
-    if (m_source == nullptr) {
-        poll();
-        m_clock.release();
-        const Uint32 now = m_clock.now();
-        m_frameStep = now - m_lastClock;
-        m_lastClock = now;
-        if (m_tap != nullptr) {
-            m_clock.hold();
-        }
-        return true;
-    }
-    // The viewer's own controls, read beside the recording's: Leave stops the
-    // replay, fire-all or next-ship held (Space, the right arrow) hurries it.
-    activeInput().updateEvenements();
-    m_viewer.read();
-    m_viewerHurries = m_viewer.held(Action::FireAll) || m_viewer.held(Action::NextShip);
-    if (m_viewer.closeAsked() || m_viewer.held(Action::Leave) || m_viewer.pressed(Action::Leave)) {
-        return false;
-    }
-    ActionFrame frame;
-    if (!m_source->nextFrame(frame, m_frameStep)) {
-        return false;
-    }
-    m_controls.take(frame);
-    m_clock.step(m_frameStep);
-    return true;
+    return m_frames->read(m_controls, m_clock, m_frameStep);
 }
 
 void Game::tapFrame() {
@@ -128,16 +72,7 @@ void Game::tapFrame() {
 }
 
 Uint32 Game::paceFrame(Uint32 lastFresh) {
-    if (m_source == nullptr) {
-        return waitForNextFrame(lastFresh);
-    }
-    if (!m_source->paced()) {
-        return SDL_GetTicks();
-    }
-    if (m_viewerHurries) {
-        return waitForNextFrame(lastFresh, kFastFrameSpan, kFastSleepSpan);
-    }
-    return waitForNextFrame(lastFresh);
+    return m_frames->pace(lastFresh);
 }
 
 // The player's ship just beyond the right edge, at mid-height, from where it
@@ -147,41 +82,13 @@ void Game::startMission(const std::string& planet) {
     m_inMission = true;
     m_leaveTaken = false;
     m_won = false;
-    takeRecordedFeatures();
     m_player.setPos(static_cast<Sint16>(m_screen->w), static_cast<Sint16>(m_screen->h / 2));
     m_hiter.clean();
     m_waver.reset();
     m_waver.setPlanet(planet);
-    seedRecordedMission(planet);
+    m_frames->begin(planet, m_clock, m_features);
     m_stingPlayed = false;
     m_sound.playMissionMusic(planet);
-}
-
-// A recording plays with the pause, the help and the pad as they were when it
-// was made, whatever this game offers; what it shows and how it paces stays
-// this game's.
-void Game::takeRecordedFeatures() {
-    if (m_source == nullptr) {
-        return;
-    }
-    const MissionFeatures recorded = m_source->features();
-    m_features.pause = recorded.pause;
-    m_features.help = recorded.help;
-    m_features.pad = recorded.pad;
-}
-
-// A mission that is recorded or played again draws its random numbers from a
-// seed of its own, kept in the recording; others draw on from the game's seed.
-void Game::seedRecordedMission(const std::string& planet) {
-    if (m_source != nullptr) {
-        std::srand(m_source->seed());
-        m_clock.follow(m_source->clockStart());
-    } else if (m_tap != nullptr) {
-        const unsigned seed = static_cast<unsigned>(std::time(nullptr)) ^ SDL_GetTicks();
-        std::srand(seed);
-        m_tap->missionBegins(planet, seed, m_clock.now(), m_features);
-    }
-    m_lastClock = m_clock.now();
 }
 
 void Game::hideAndCapturePointer() {
