@@ -104,6 +104,9 @@ std::vector<EquipmentLine> equipmentLines(const ShipNeeds& ship, const PilotUnlo
 std::vector<std::string> fitRows(const std::string& line, std::size_t maxChars,
                                  std::size_t maxRows) {
     std::vector<std::string> rows;
+    if (maxChars == 0) {
+        return rows;
+    }
     std::string rest = line;
     while (!rest.empty() && rows.size() < maxRows) {
         if (rest.size() <= maxChars) {
