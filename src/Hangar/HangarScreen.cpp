@@ -3,7 +3,7 @@
 
 #include "Hangar/RefusalReason.h"
 #include "Hangar/ShipExtent.h"
-#include "Rules/WeaponNames.h"
+#include "Rules/WeaponTable.h"
 #include "Score.h"
 
 #include <algorithm>
@@ -111,7 +111,7 @@ void HangarScreen::drawPilotPanel(Score& pilot) const {
     drawText(kPanelX, row(3), "Possede le bouclier :", kWhite);
     drawAnswer(kShieldAnswerX, row(3), pilot.hasShield(), "Oui", "Non");
     for (int i = kFirstWeapon; i <= kLastWeapon; ++i) {
-        const char* name = kWeapNames[i];
+        const char* name = weaponFacts(i).name;
         const Sint16 y = row(3 + i);
         drawText(kPanelX, y, name, kWhite);
         const Sint16 x = static_cast<Sint16>(kWeaponNameGap + kCharWidth * std::strlen(name));
