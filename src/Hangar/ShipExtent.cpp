@@ -5,6 +5,7 @@
 #include "SpaceShip.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -43,9 +44,9 @@ std::vector<Span> wrapped(int from, int to) {
 void addParts(std::vector<PixelBox>& parts, const std::vector<Span>& columns,
               const std::vector<Span>& rows) {
     for (const Span& x : columns) {
-        for (const Span& y : rows) {
-            parts.push_back(PixelBox{x.from, y.from, x.to, y.to});
-        }
+        std::transform(rows.begin(), rows.end(), std::back_inserter(parts), [&x](const Span& y) {
+            return PixelBox{x.from, y.from, x.to, y.to};
+        });
     }
 }
 

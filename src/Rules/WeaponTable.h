@@ -35,41 +35,45 @@ struct ShotColour {
     std::uint8_t b;
 };
 
+// The fields run from the widest down, which keeps the rows compact.
 struct WeaponFacts {
-    Weapon id;
+    // The name the hangar lists it by.
     const char* name;
-    // The character after '[' in a shape file; '\0' for the debris.
-    char mountCode;
-    FireControl fire;
     // The name of its volley's sound file; nullptr for the debris.
     const char* sound;
-    ShotColour colour;
+    Weapon id;
     // CPU per mount cell; the debris' entry never counts, no ship mounting it.
     std::uint32_t cpu;
+    FireControl fire;
+    // The character after '[' in a shape file; '\0' for the debris.
+    char mountCode;
+    ShotColour colour;
 };
 
+// By identifier: hangar name, sound, identifier, CPU per mount cell, default
+// control, mount code, shot colour.
 inline constexpr WeaponFacts kWeapons[kWeaponIdCount] = {
-    {Weapon::Part, "Part", '\0', {FireDevice::None, 0}, nullptr, {255, 255, 255}, 1},
-    {Weapon::Gun, "Gun", '-', {FireDevice::MouseButton, 1}, "gun", {255, 255, 255}, 20},
-    {Weapon::Cutter, "Cutter", '|', {FireDevice::MouseButton, 3}, "cutter", {255, 255, 0}, 22},
-    {Weapon::Disper, "Disper", '<', {FireDevice::Key, 'e'}, "disper", {255, 255, 128}, 24},
-    {Weapon::ProtoSeeker,
-     "ProtoSeeker",
-     'O',
-     {FireDevice::Key, 'a'},
+    {"Part", nullptr, Weapon::Part, 1, {FireDevice::None, 0}, '\0', {255, 255, 255}},
+    {"Gun", "gun", Weapon::Gun, 20, {FireDevice::MouseButton, 1}, '-', {255, 255, 255}},
+    {"Cutter", "cutter", Weapon::Cutter, 22, {FireDevice::MouseButton, 3}, '|', {255, 255, 0}},
+    {"Disper", "disper", Weapon::Disper, 24, {FireDevice::Key, 'e'}, '<', {255, 255, 128}},
+    {"ProtoSeeker",
      "protoseeker",
-     {0, 100, 255},
-     22},
-    {Weapon::Missile,
-     "Missile Launcher",
-     '>',
-     {FireDevice::Key, 'z'},
+     Weapon::ProtoSeeker,
+     22,
+     {FireDevice::Key, 'a'},
+     'O',
+     {0, 100, 255}},
+    {"Missile Launcher",
      "missile",
-     {255, 120, 0},
-     70},
-    {Weapon::Brexit, "Brexit Launcher", '{', {FireDevice::Key, 'r'}, "brexit", {0, 255, 0}, 27},
-    {Weapon::Hecto, "Hecto Combustion", '~', {FireDevice::Key, 't'}, "hecto", {128, 255, 0}, 56},
-    {Weapon::Sniper, "Sniper Rifle", '=', {FireDevice::Key, 'y'}, "sniper", {255, 0, 255}, 50},
+     Weapon::Missile,
+     70,
+     {FireDevice::Key, 'z'},
+     '>',
+     {255, 120, 0}},
+    {"Brexit Launcher", "brexit", Weapon::Brexit, 27, {FireDevice::Key, 'r'}, '{', {0, 255, 0}},
+    {"Hecto Combustion", "hecto", Weapon::Hecto, 56, {FireDevice::Key, 't'}, '~', {128, 255, 0}},
+    {"Sniper Rifle", "sniper", Weapon::Sniper, 50, {FireDevice::Key, 'y'}, '=', {255, 0, 255}},
 };
 
 // The facts of a weapon identifier, which must lie in 0..8.

@@ -115,24 +115,23 @@ constexpr bool sameName(const char* a, const char* b) {
     return *a == *b;
 }
 
+// The place in the table of the sound of this name; kSoundCount for none.
+constexpr std::size_t soundIndex(const char* name) {
+    std::size_t i = 0;
+    while (i < kSoundCount && !sameName(kSoundNames[i].name, name)) {
+        ++i;
+    }
+    return i;
+}
+
 // Whether the table holds a sound of this name.
 constexpr bool soundKnown(const char* name) {
-    for (const SoundName& sound : kSoundNames) {
-        if (sameName(sound.name, name)) {
-            return true;
-        }
-    }
-    return false;
+    return soundIndex(name) < kSoundCount;
 }
 
 // The sound of this name; the first of the table for a name it does not hold.
 constexpr SoundId soundNamed(const char* name) {
-    for (const SoundName& sound : kSoundNames) {
-        if (sameName(sound.name, name)) {
-            return sound.id;
-        }
-    }
-    return kSoundNames[0].id;
+    return soundKnown(name) ? kSoundNames[soundIndex(name)].id : kSoundNames[0].id;
 }
 
 // Every weapon's volley has a sound of its own; the debris never fires.
