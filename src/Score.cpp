@@ -5,7 +5,7 @@
 #include "Rules/GameLimits.h"
 #include "Rules/LootTable.h"
 #include "Rules/SaveNumbers.h"
-#include "Rules/WeaponNames.h"
+#include "Rules/WeaponTable.h"
 
 #include <fstream>
 #include <iostream>

@@ -7,7 +7,7 @@
 #include "Rules/GameLimits.h"
 #include "Rules/LaserColours.h"
 #include "Rules/MountCodes.h"
-#include "Rules/WeaponNames.h"
+#include "Rules/WeaponTable.h"
 #include "Shot/Part.h"
 #include "Sim/HeartLinks.h"
 #include "Sim/MissionClock.h"
@@ -31,8 +31,10 @@ constexpr std::pair<char, char> mirrorPairs[] = {
     {'(', ')'}, {'/', '\\'}, {'<', '>'}, {'[', ']'}, {'{', '}'},
 };
 
-// CPU cost of one mount cell, by weapon identifier.
-constexpr Uint32 weapCpu[weaponCount] = {1, 20, 22, 24, 22, 70, 27, 56, 50};
+// CPU cost of one mount cell, by weapon identifier, as the weapon table has it.
+constexpr Uint32 weapCpu(int weapId) {
+    return weaponFacts(weapId).cpu;
+}
 constexpr Uint32 shieldCellCpu = 30;
 
 constexpr Uint16 shieldPerCell = kShieldPerCell;
@@ -503,7 +505,7 @@ void SpaceShip::resetShields() {
 Uint32 SpaceShip::countCPU() {
     Uint32 c = countCells();
     for (int weapId = 1; weapId < weaponCount; ++weapId) {
-        c += static_cast<Uint32>(m_act[weapId].size()) * weapCpu[weapId];
+        c += static_cast<Uint32>(m_act[weapId].size()) * weapCpu(weapId);
     }
     c += static_cast<Uint32>(m_shields.size()) * shieldCellCpu;
     return c;

@@ -82,7 +82,7 @@ TEST_F(GameScreensTest, TheHangarTellsWhyAShipIsRefusedAndFlashesItOnReturn) {
     EXPECT_TRUE(hasText(log.frame(1), HangarScreen::kHelpHint));
     const DrawCall* reason = findText(log.frame(1), "Il manque : Disper");
     ASSERT_NE(reason, nullptr);
-    EXPECT_EQ(reason->y, 82);
+    EXPECT_EQ(reason->y, 70) << "beside \"Can be driven : No\"";
     const DrawCall* flashing = findText(log.frame(3), "Il manque : Disper");
     ASSERT_NE(flashing, nullptr);
     EXPECT_NE(std::make_tuple(flashing->r, flashing->g, flashing->b),

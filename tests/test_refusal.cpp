@@ -10,6 +10,7 @@
 #include "Hangar/HangarScreen.h"
 #include "Hangar/RefusalFlash.h"
 #include "Hangar/RefusalReason.h"
+#include "Hangar/ShipExtent.h"
 #include "Score.h"
 #include "TestSupport.h"
 
@@ -203,7 +204,7 @@ std::vector<std::string> calls(const std::vector<DrawCall>& drawn) {
 
 TEST_F(HangarDrawTest, TheAdditionsLeaveEveryDesignedTextWhereItIsAndCoverNone) {
     const std::vector<DrawCall> before = designed();
-    const SDL_Rect shipBox{50, 100, 96, 24};
+    const ShipExtent drawnShip = ShipExtent::around(SDL_Rect{50, 100, 96, 24}, true, false);
     const std::string reason = "Il manque : CPU (420 requis, 300 disponible), bouclier, Disper, "
                                "Missile Launcher, Brexit Launcher, Sniper Rifle";
     const std::vector<EquipmentLine> equipment =
@@ -213,9 +214,9 @@ TEST_F(HangarDrawTest, TheAdditionsLeaveEveryDesignedTextWhereItIsAndCoverNone) 
         hangar.drawShipPanel("Guepe", 40, false);
         hangar.drawLevelPanel({"> Alderande", "Une planete", "de sable", "et de vent"});
         hangar.drawPilotPanel(m_pilot);
-        hangar.drawRefusalReason(reason, false);
-        hangar.drawEquipment(equipment, shipBox);
-        hangar.drawHelpHint();
+        hangar.drawRefusalReason(reason, false, drawnShip);
+        hangar.drawEquipment(equipment, drawnShip);
+        hangar.drawHelpHint(drawnShip);
     });
     ASSERT_GT(added.size(), before.size());
     const std::vector<DrawCall> designedPart(added.begin(),
@@ -227,8 +228,10 @@ TEST_F(HangarDrawTest, TheAdditionsLeaveEveryDesignedTextWhereItIsAndCoverNone) 
         for (const DrawCall& mine : before) {
             EXPECT_FALSE(overlap(extra, mine)) << extra.text << " over " << mine.text;
         }
-        // Nothing of the additions lies over the ship's drawing.
-        EXPECT_TRUE(extra.y + 8 <= shipBox.y || extra.y >= shipBox.y + shipBox.h) << extra.text;
+        // Nothing of the additions lies over the ship's drawing, its ring included.
+        const int width = 8 * static_cast<int>(extra.text.size());
+        EXPECT_FALSE(drawnShip.meets(PixelBox{extra.x, extra.y, extra.x + width, extra.y + 8}))
+            << extra.text;
     }
     const DrawCall* hint = findText(added, HangarScreen::kHelpHint);
     ASSERT_NE(hint, nullptr);
@@ -238,19 +241,36 @@ TEST_F(HangarDrawTest, TheAdditionsLeaveEveryDesignedTextWhereItIsAndCoverNone) 
 
 TEST_F(HangarDrawTest, TheReasonIsAmberAndRedWhileFlashingAndAbsentWhenThereIsNone) {
     const auto reasonCalls = [this](const std::string& reason, bool flashing) {
-        return drawnFrame([&] { HangarScreen(m_screen).drawRefusalReason(reason, flashing); });
+        return drawnFrame(
+            [&] { HangarScreen(m_screen).drawRefusalReason(reason, flashing, ShipExtent()); });
     };
     const std::vector<DrawCall> steady = reasonCalls("Il manque : Disper", false);
     ASSERT_EQ(steady.size(), 1u);
     EXPECT_EQ(steady[0].text, "Il manque : Disper");
-    EXPECT_EQ(steady[0].x, 50);
-    EXPECT_EQ(steady[0].y, 82);
+    EXPECT_EQ(steady[0].x, 218) << "two columns right of \"Can be driven : Yes\"";
+    EXPECT_EQ(steady[0].y, 70) << "on the row of \"Can be driven :\"";
     EXPECT_EQ(std::vector<int>({steady[0].r, steady[0].g, steady[0].b}),
               std::vector<int>({255, 170, 0}));
     const std::vector<DrawCall> lit = reasonCalls("Il manque : Disper", true);
     ASSERT_EQ(lit.size(), 1u);
     EXPECT_EQ(std::vector<int>({lit[0].r, lit[0].g, lit[0].b}), std::vector<int>({255, 0, 0}));
     EXPECT_TRUE(reasonCalls("", true).empty());
+}
+
+TEST_F(HangarDrawTest, ALongReasonTakesTheCpuRowAboveAndEndsInDotsWhatTheHalfCannotHold) {
+    const std::string reason = "Il manque : CPU (4000000000 requis, 0 disponible), bouclier, Gun, "
+                               "Cutter, Disper, ProtoSeeker, Missile Launcher, Brexit Launcher, "
+                               "Hecto Combustion, Sniper Rifle";
+    const std::vector<DrawCall> rows =
+        drawnFrame([&] { HangarScreen(m_screen).drawRefusalReason(reason, false, ShipExtent()); });
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].y, 60);
+    EXPECT_EQ(rows[1].y, 70);
+    for (const DrawCall& row : rows) {
+        EXPECT_EQ(row.x, 218);
+        EXPECT_LE(row.x + 8 * static_cast<int>(row.text.size()), 632) << row.text;
+    }
+    EXPECT_EQ(rows[1].text.substr(rows[1].text.size() - 3), "...");
 }
 
 TEST_F(HangarDrawTest, TheEquipmentStartsUnderTheShipAndStopsAbove348) {
@@ -263,11 +283,13 @@ TEST_F(HangarDrawTest, TheEquipmentStartsUnderTheShipAndStopsAbove348) {
         bool cut;
     };
     // Rows every 12 pixels from 8 below the ship; the last fits when it ends by 348.
+    // The ship is as wide as the half, so that no room is left beside it.
     const BoxCase cases[] = {{124, 9, false}, {300, 3, true}, {330, 1, true}, {340, 0, false}};
     for (const BoxCase& c : cases) {
-        const SDL_Rect box{50, 100, 80, static_cast<Uint16>(c.shipBottom - 100)};
+        const ShipExtent ship = ShipExtent::around(
+            SDL_Rect{50, 100, 560, static_cast<Uint16>(c.shipBottom - 100)}, false, false);
         const std::vector<DrawCall> drawn =
-            drawnFrame([&] { HangarScreen(m_screen).drawEquipment(equipment, box); });
+            drawnFrame([&] { HangarScreen(m_screen).drawEquipment(equipment, ship); });
         ASSERT_EQ(drawn.size(), c.shown) << c.shipBottom;
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             EXPECT_EQ(drawn[i].x, 50);
@@ -279,12 +301,37 @@ TEST_F(HangarDrawTest, TheEquipmentStartsUnderTheShipAndStopsAbove348) {
         }
     }
     const std::vector<DrawCall> all = drawnFrame([&] {
-        HangarScreen(m_screen).drawEquipment(equipment, SDL_Rect{50, 100, 80, 24});
+        HangarScreen(m_screen).drawEquipment(equipment,
+                                             ShipExtent::around({50, 100, 80, 24}, false, false));
     });
     EXPECT_EQ(all[3].text, "Disper x1");
     EXPECT_EQ(std::vector<int>({all[3].r, all[3].g, all[3].b}), std::vector<int>({255, 0, 0}));
     EXPECT_EQ(all[1].text, "Gun x1");
     EXPECT_EQ(std::vector<int>({all[1].r, all[1].g, all[1].b}), std::vector<int>({255, 255, 255}));
+    const std::vector<DrawCall> ringed = drawnFrame([&] {
+        HangarScreen(m_screen).drawEquipment(equipment,
+                                             ShipExtent::around({50, 100, 80, 24}, true, false));
+    });
+    ASSERT_FALSE(ringed.empty());
+    EXPECT_EQ(ringed[0].y, 124 + 16 + 8) << "a shielded ship's ring comes first";
+}
+
+TEST_F(HangarDrawTest, AShipTooTallForTheRowsUnderItHasItsEquipmentBesideIt) {
+    const std::vector<EquipmentLine> equipment =
+        equipmentLines(ship(9, {{1, 2}, {3, 1}}, 1), pilot(40, false));
+    // Forty rows and three columns, shielded: the ring ends at 50 + 24 + 16.
+    const ShipExtent tall = ShipExtent::around(SDL_Rect{50, 100, 24, 320}, true, false);
+    const std::vector<DrawCall> drawn =
+        drawnFrame([&] { HangarScreen(m_screen).drawEquipment(equipment, tall); });
+    ASSERT_EQ(drawn.size(), equipment.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].x, 50 + 24 + 16 + 8);
+        EXPECT_EQ(drawn[i].y, 84 + 12 * static_cast<int>(i));
+        EXPECT_EQ(drawn[i].text, equipment[i].text);
+    }
+    // As wide as the ship panel's half: no room anywhere, nothing drawn.
+    const ShipExtent huge = ShipExtent::around(SDL_Rect{50, 100, 800, 320}, true, false);
+    EXPECT_TRUE(drawnFrame([&] { HangarScreen(m_screen).drawEquipment(equipment, huge); }).empty());
 }
 
 } // namespace

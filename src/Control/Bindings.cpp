@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Control/Bindings.h"
 
+#include "Rules/WeaponTable.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -13,16 +15,25 @@ struct DefaultBinding {
     Binding binding;
 };
 
-// The game's controls as they have always been.
+// The weapon table names its keys as SDL 1.2 does: a letter's key symbol is
+// its lower-case character, the left and right mouse buttons are 1 and 3.
+static_assert(SDLK_a == 'a' && SDLK_e == 'e' && SDLK_r == 'r' && SDLK_t == 't' && SDLK_y == 'y' &&
+                  SDLK_z == 'z',
+              "letter keys are their characters");
+static_assert(SDL_BUTTON_LEFT == 1 && SDL_BUTTON_RIGHT == 3, "the mouse buttons' numbers");
+
+// The control that fires a weapon unless the player binds another, from the
+// weapon table.
+Binding weaponDefault(int weapId) {
+    const FireControl& fire = weaponFacts(weapId).fire;
+    const Device device =
+        fire.device == FireDevice::MouseButton ? Device::MouseButton : Device::Key;
+    return Binding{device, static_cast<int>(fire.code), 0};
+}
+
+// The game's controls as they have always been, besides the weapons' keys
+// and buttons of the weapon table.
 const DefaultBinding kDefaults[] = {
-    {Action::FireGun, {Device::MouseButton, SDL_BUTTON_LEFT, 0}},
-    {Action::FireCutter, {Device::MouseButton, SDL_BUTTON_RIGHT, 0}},
-    {Action::FireDisper, {Device::Key, SDLK_e, 0}},
-    {Action::FireProtoSeeker, {Device::Key, SDLK_a, 0}},
-    {Action::FireMissile, {Device::Key, SDLK_z, 0}},
-    {Action::FireBrexit, {Device::Key, SDLK_r, 0}},
-    {Action::FireHecto, {Device::Key, SDLK_t, 0}},
-    {Action::FireSniper, {Device::Key, SDLK_y, 0}},
     {Action::FireAll, {Device::Key, SDLK_SPACE, 0}},
     {Action::Leave, {Device::Key, SDLK_ESCAPE, 0}},
     {Action::Launch, {Device::Key, SDLK_RETURN, 0}},
@@ -101,6 +112,9 @@ bool actionByName(const char* name, Action& action) {
 
 Bindings Bindings::defaults() {
     Bindings bindings;
+    for (int weapId = 1; weapId < kWeaponIdCount; ++weapId) {
+        bindings.bind(fireAction(weapId), weaponDefault(weapId));
+    }
     for (const DefaultBinding& entry : kDefaults) {
         bindings.bind(entry.action, entry.binding);
     }

@@ -5,6 +5,7 @@
 
 #include "Hangar/HangarScreen.h"
 #include "Hangar/RefusalReason.h"
+#include "Hangar/ShipExtent.h"
 #include "Rules/HangarIndex.h"
 #include "Screens/PilotCreation.h"
 
@@ -258,9 +259,10 @@ void Game::drawHangar(const HangarIndex& index, bool canDrive) {
     if (m_features.hints) {
         const ShipNeeds needs = ShipNeeds::of(m_player, index.shipCpu[m_shipSelect]);
         const PilotUnlocks unlocks = PilotUnlocks::of(m_score);
-        hangar.drawRefusalReason(refusalReason(needs, unlocks), m_flash.next());
-        hangar.drawEquipment(equipmentLines(needs, unlocks), *m_player.getPos());
-        hangar.drawHelpHint();
+        const ShipExtent drawn = ShipExtent::of(m_player);
+        hangar.drawRefusalReason(refusalReason(needs, unlocks), m_flash.next(), drawn);
+        hangar.drawEquipment(equipmentLines(needs, unlocks), drawn);
+        hangar.drawHelpHint(drawn);
     }
     drawOverlay();
 }

@@ -2,9 +2,11 @@
 #include "Hangar/HangarScreen.h"
 
 #include "Hangar/RefusalReason.h"
+#include "Hangar/ShipExtent.h"
+#include "Rules/WeaponTable.h"
 #include "Score.h"
-#include "Rules/WeaponNames.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -34,16 +36,35 @@ constexpr Sint16 kCpuCounterX = 186;
 constexpr Sint16 kShieldAnswerX = 224;
 constexpr int kWeaponNameGap = 60;
 
-// The additions, where no text of the panels lies: the refusal's rows between
-// "Can be driven :" (y 70) and the ship's drawing (y 100), the equipment
-// between the ship and the pilot panel, the hint in the empty bottom rows.
-constexpr Sint16 kReasonY = 82;
-constexpr Sint16 kReasonRowStep = 8;
+// The additions, where no text of the panels lies and the ship's drawing does
+// not reach: the refusal right of the ship panel's answers, on its rows (the
+// preview's shield ring starts below them, at y 84); the equipment between the
+// ship and the pilot panel, or beside a ship too tall to leave room under it;
+// the hint in the empty bottom rows. None crosses into the level panel.
+constexpr int kReasonX = 218; // two columns right of "Can be driven : Yes"
+constexpr int kReasonLastY = kCanDriveY;
+constexpr int kReasonRowStep = kCanDriveY - kCpuNeedY;
 constexpr std::size_t kReasonRows = 2;
 constexpr int kPanelMargin = 8;
-constexpr int kEquipmentGap = 8;
+constexpr int kGap = 8;
 constexpr int kCharHeight = 8;
+constexpr int kColumnTop = 84; // the first row under the ship panel's rows
 constexpr Sint16 kHintY = 690;
+// An equipment column narrower than its heading is of no use.
+constexpr std::size_t kEquipmentMinChars = 12;
+
+// How many rows, every 12 pixels from top, end by bottom.
+std::size_t rowsBetween(int top, int bottom) {
+    return bottom >= top + kCharHeight
+               ? static_cast<std::size_t>((bottom - top - kCharHeight) / kLineStep + 1)
+               : 0;
+}
+
+// The text cut to maxChars, ending in "..." when cut.
+std::string fitted(const std::string& text, std::size_t maxChars) {
+    const std::vector<std::string> rows = fitRows(text, maxChars, 1);
+    return rows.empty() ? std::string() : rows.front();
+}
 
 } // namespace
 
@@ -90,7 +111,7 @@ void HangarScreen::drawPilotPanel(Score& pilot) const {
     drawText(kPanelX, row(3), "Possede le bouclier :", kWhite);
     drawAnswer(kShieldAnswerX, row(3), pilot.hasShield(), "Oui", "Non");
     for (int i = kFirstWeapon; i <= kLastWeapon; ++i) {
-        const char* name = kWeapNames[i];
+        const char* name = weaponFacts(i).name;
         const Sint16 y = row(3 + i);
         drawText(kPanelX, y, name, kWhite);
         const Sint16 x = static_cast<Sint16>(kWeaponNameGap + kCharWidth * std::strlen(name));
@@ -98,34 +119,58 @@ void HangarScreen::drawPilotPanel(Score& pilot) const {
     }
 }
 
-void HangarScreen::drawHelpHint() const {
-    drawText(kPanelX, kHintY, kHelpHint, kHint);
-}
-
-void HangarScreen::drawRefusalReason(const std::string& reason, bool flashing) const {
-    const int width = m_screen->w / 2 - kPanelX - kPanelMargin;
-    const std::size_t maxChars = width > 0 ? static_cast<std::size_t>(width / kCharWidth) : 0;
-    Sint16 y = kReasonY;
-    for (const std::string& row : fitRows(reason, maxChars, kReasonRows)) {
-        drawText(kPanelX, y, row, flashing ? kRed : kAmber);
-        y = static_cast<Sint16>(y + kReasonRowStep);
+void HangarScreen::drawHelpHint(const ShipExtent& ship) const {
+    const int width = kCharWidth * static_cast<int>(std::strlen(kHelpHint));
+    int x = kPanelX;
+    if (ship.meets(PixelBox{x, kHintY, x + width, kHintY + kCharHeight})) {
+        x = ship.rightEdgeAcross(kHintY, kHintY + kCharHeight) + kGap;
+    }
+    if (charsUpToHalf(x) * kCharWidth >= static_cast<std::size_t>(width)) {
+        drawText(static_cast<Sint16>(x), kHintY, kHelpHint, kHint);
     }
 }
 
-// The last row that fits keeps its place for "..." when lines are left over.
+// The rows keep one x, right of whatever of the ship comes round that high.
+void HangarScreen::drawRefusalReason(const std::string& reason, bool flashing,
+                                     const ShipExtent& ship) const {
+    const int top = kReasonLastY - kReasonRowStep * static_cast<int>(kReasonRows - 1);
+    const int x = std::max(kReasonX, ship.rightEdgeAcross(top, kReasonLastY + kCharHeight) + kGap);
+    const std::vector<std::string> rows = fitRows(reason, charsUpToHalf(x), kReasonRows);
+    int y = kReasonLastY - kReasonRowStep * static_cast<int>(rows.empty() ? 0 : rows.size() - 1);
+    for (const std::string& row : rows) {
+        drawText(static_cast<Sint16>(x), static_cast<Sint16>(y), row, flashing ? kRed : kAmber);
+        y += kReasonRowStep;
+    }
+}
+
+// Under the ship when all the lines fit there, else wherever more of them do;
+// the last row that fits keeps its place for "..." when lines are left over.
 void HangarScreen::drawEquipment(const std::vector<EquipmentLine>& lines,
-                                 const SDL_Rect& shipBox) const {
+                                 const ShipExtent& ship) const {
     const int bottom = m_screen->h / 2 - kLineStep; // the pilot panel's row above its first
-    const int top = shipBox.y + shipBox.h + kEquipmentGap;
-    const int room = bottom >= top + kCharHeight ? (bottom - top - kCharHeight) / kLineStep + 1 : 0;
-    const std::size_t rows = static_cast<std::size_t>(room);
-    for (std::size_t i = 0; i < lines.size() && i < rows; ++i) {
+    const int halfEdge = m_screen->w / 2 - kPanelMargin;
+    int x = kPanelX;
+    int top = std::max(kColumnTop, ship.bottomEdgeAcross(kPanelX, halfEdge) + kGap);
+    const auto shown = [&lines, bottom, this](int atX, int atTop) {
+        return charsUpToHalf(atX) >= kEquipmentMinChars
+                   ? std::min(lines.size(), rowsBetween(atTop, bottom))
+                   : std::size_t{0};
+    };
+    const int beside = ship.rightEdgeAcross(kColumnTop, bottom) + kGap;
+    if (beside > kPanelX && shown(beside, kColumnTop) > shown(x, top)) {
+        x = beside;
+        top = kColumnTop;
+    }
+    const std::size_t rows = shown(x, top);
+    const std::size_t chars = charsUpToHalf(x);
+    for (std::size_t i = 0; i < rows; ++i) {
         const auto y = static_cast<Sint16>(top + kLineStep * static_cast<int>(i));
         if (i + 1 == rows && lines.size() > rows) {
-            drawText(kPanelX, y, "...", kWhite);
+            drawText(static_cast<Sint16>(x), y, "...", kWhite);
             return;
         }
-        drawText(kPanelX, y, lines[i].text, lines[i].missing ? kRed : kWhite);
+        drawText(static_cast<Sint16>(x), y, fitted(lines[i].text, chars),
+                 lines[i].missing ? kRed : kWhite);
     }
 }
 
@@ -141,6 +186,11 @@ void HangarScreen::drawCounter(Sint16 x0, Sint16 y, Uint32 value) const {
 void HangarScreen::drawText(Sint16 x, Sint16 y, const std::string& text,
                             const Colour& colour) const {
     ::drawText(m_screen, x, y, text, colour);
+}
+
+std::size_t HangarScreen::charsUpToHalf(int x) const {
+    const int edge = m_screen->w / 2 - kPanelMargin;
+    return x < edge ? static_cast<std::size_t>((edge - x) / kCharWidth) : 0;
 }
 
 void HangarScreen::drawAnswer(Sint16 x, Sint16 y, bool answer, const char* yes,

@@ -17,6 +17,7 @@
 #include <vector>
 
 class Score;
+class ShipExtent;
 struct EquipmentLine;
 
 class HangarScreen {
@@ -31,17 +32,21 @@ public:
     void drawPilotPanel(Score& pilot) const;
 
     // The hint line of the free lower area, at (50, 690): the keys of the
-    // help and of a new pilot.
-    void drawHelpHint() const;
-    // Under "Can be driven :", from (50, 82): why the pilot may not fly the
-    // ship, in amber, or in red while flashing after a refused Return;
-    // nothing for an empty reason. A reason too wide for the ship panel takes
-    // a second row at y 90, the last row the ship's drawing leaves free.
-    void drawRefusalReason(const std::string& reason, bool flashing) const;
-    // The ship's equipment at x 50, from just below the ship's hit box down
-    // to the pilot panel, which it never reaches: the lines that do not fit
-    // end in "...". What the pilot lacks is red.
-    void drawEquipment(const std::vector<EquipmentLine>& lines, const SDL_Rect& shipBox) const;
+    // help and of a new pilot. A ship tall enough to reach that row pushes it
+    // right of its drawing, or off the screen when the left half has no room.
+    void drawHelpHint(const ShipExtent& ship) const;
+    // Why the pilot may not fly the ship, in amber, or in red while flashing
+    // after a refused Return; nothing for an empty reason. Right of "Can be
+    // driven :" and its answer, on that row, with a second row beside "CPU
+    // needed :" for a longer reason: rows the preview never reaches, unless a
+    // shape long enough to come round the 16-bit coordinates pushes them
+    // further right. What the left half cannot hold ends in "...".
+    void drawRefusalReason(const std::string& reason, bool flashing, const ShipExtent& ship) const;
+    // The ship's equipment at x 50, from just below the ship's drawing (its
+    // shield ring included) down to the pilot panel, which it never reaches;
+    // beside the drawing instead when a tall ship leaves more rows there. The
+    // lines that do not fit end in "...". What the pilot lacks is red.
+    void drawEquipment(const std::vector<EquipmentLine>& lines, const ShipExtent& ship) const;
 
     static const char* const kHelpHint;
 
@@ -58,6 +63,9 @@ private:
     static const Colour kHint;
 
     void drawText(Sint16 x, Sint16 y, const std::string& text, const Colour& colour) const;
+    // How many characters fit from x to the right edge of the ship panel's
+    // half, short of the level panel.
+    std::size_t charsUpToHalf(int x) const;
     // A yes/no answer: green when true, red when false.
     void drawAnswer(Sint16 x, Sint16 y, bool answer, const char* yes, const char* no) const;
 

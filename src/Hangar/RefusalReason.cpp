@@ -75,7 +75,7 @@ std::string refusalReason(const ShipNeeds& ship, const PilotUnlocks& pilot) {
     for (int id = kFirstWeapon; id <= kLastWeapon; ++id) {
         const auto i = static_cast<std::size_t>(id);
         if (ship.mounts[i] > 0 && !pilot.weapons[i]) {
-            missing.emplace_back(kWeapNames[i]);
+            missing.emplace_back(weaponFacts(id).name);
         }
     }
     return missing.empty() ? std::string() : "Il manque : " + joined(missing);
@@ -86,9 +86,9 @@ std::vector<EquipmentLine> equipmentLines(const ShipNeeds& ship, const PilotUnlo
     for (int id = kFirstWeapon; id <= kLastWeapon; ++id) {
         const auto i = static_cast<std::size_t>(id);
         if (ship.mounts[i] > 0) {
-            lines.push_back(
-                EquipmentLine{std::string(kWeapNames[i]) + " x" + std::to_string(ship.mounts[i]),
-                              !pilot.weapons[i]});
+            lines.push_back(EquipmentLine{std::string(weaponFacts(id).name) + " x" +
+                                              std::to_string(ship.mounts[i]),
+                                          !pilot.weapons[i]});
         }
     }
     if (ship.shieldCells > 0) {
@@ -104,6 +104,9 @@ std::vector<EquipmentLine> equipmentLines(const ShipNeeds& ship, const PilotUnlo
 std::vector<std::string> fitRows(const std::string& line, std::size_t maxChars,
                                  std::size_t maxRows) {
     std::vector<std::string> rows;
+    if (maxChars == 0) {
+        return rows;
+    }
     std::string rest = line;
     while (!rest.empty() && rows.size() < maxRows) {
         if (rest.size() <= maxChars) {

@@ -7,7 +7,7 @@
 // ship's drawing, so that a player sees which unlock or how much CPU is
 // missing. Pure functions of what the ship needs and what the pilot has.
 
-#include "Rules/WeaponNames.h"
+#include "Rules/WeaponTable.h"
 
 #include <SDL.h>
 

@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rules/MountCodes.h"
 
-#include <algorithm>
-#include <iterator>
+#include "Rules/WeaponTable.h"
 
 int mountWeapon(char code) {
-    const MountCode* end = std::end(kMountCodes);
-    const MountCode* found = std::find_if(std::begin(kMountCodes), end,
-                                          [code](const MountCode& m) { return m.code == code; });
-    return found == end ? 0 : found->weapId;
+    if (code == '\0') {
+        return 0;
+    }
+    for (int id = 0; id < kWeaponIdCount; ++id) {
+        if (weaponFacts(id).mountCode == code) {
+            return id;
+        }
+    }
+    return 0;
 }
 
 char mountCodeOf(int weapId) {
-    const MountCode* end = std::end(kMountCodes);
-    const MountCode* found = std::find_if(
-        std::begin(kMountCodes), end, [weapId](const MountCode& m) { return m.weapId == weapId; });
-    return found == end ? '\0' : found->code;
+    return (weapId >= 0 && weapId < kWeaponIdCount) ? weaponFacts(weapId).mountCode : '\0';
 }

@@ -3,17 +3,9 @@
 #define KORVATH_RULES_MOUNTCODES_H
 
 // The mount codes of the shape files: the character after a '[' that names
-// the weapon identifier a mount fires. Ships read their mounts with it and
-// the data checker names the codes in its summary.
-
-struct MountCode {
-    char code;
-    int weapId;
-};
-
-constexpr MountCode kMountCodes[] = {
-    {'-', 1}, {'|', 2}, {'<', 3}, {'O', 4}, {'>', 5}, {'{', 6}, {'~', 7}, {'=', 8},
-};
+// the weapon identifier a mount fires, as the weapon table gives them. Ships
+// read their mounts with it and the data checker names the codes in its
+// summary.
 
 // The weapon identifier of a mount code; 0 for any other character.
 int mountWeapon(char code);

@@ -3,9 +3,9 @@
 
 #include "Control/Bindings.h"
 #include "Control/Controls.h"
+#include "Rules/WeaponTable.h"
 #include "Screens/PilotCreation.h"
 #include "Screens/TextColour.h"
-#include "Rules/WeaponNames.h"
 
 #include <unistd.h>
 
@@ -190,7 +190,7 @@ void HelpOverlay::addControls(const Bindings& bindings, bool padConnected) {
     addLine(kLeftColumn, y, "En mission", true);
     addLine(kLeftColumn, y, "  La souris monte et descend le vaisseau.");
     for (int id = 1; id < kWeaponIdCount; ++id) {
-        entry(kWeapNames[id], fireAction(id));
+        entry(weaponFacts(id).name, fireAction(id));
     }
     for (const ControlEntry& control : kMissionControls) {
         entry(control.label, control.action);

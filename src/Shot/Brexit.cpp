@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Shot/Brexit.h"
 
+#include "Rules/WeaponTable.h"
+
 namespace {
 
 constexpr Sint32 brexitDegat = 900;
@@ -21,7 +23,8 @@ void Brexit::update() {
 }
 
 void Brexit::draw(SDL_Surface* screen) {
-    drawCentred(screen, "X", 0, 255, 0);
+    const ShotColour& colour = weaponFacts(Weapon::Brexit).colour;
+    drawCentred(screen, "X", colour.r, colour.g, colour.b);
 }
 
 bool Brexit::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Shot/Cutter.h"
 
+#include "Rules/WeaponTable.h"
+
 namespace {
 
 constexpr Sint32 cutterDegat = 1280;
@@ -19,7 +21,8 @@ void Cutter::update() {
 }
 
 void Cutter::draw(SDL_Surface* screen) {
-    drawCentred(screen, "|", 255, 255, 0);
+    const ShotColour& colour = weaponFacts(Weapon::Cutter).colour;
+    drawCentred(screen, "|", colour.r, colour.g, colour.b);
 }
 
 bool Cutter::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Shot/Disper.h"
 
+#include "Rules/WeaponTable.h"
+
 #include <cstdlib>
 
 namespace {
@@ -33,8 +35,10 @@ void Disper::update() {
 }
 
 void Disper::draw(SDL_Surface* screen) {
-    drawCentred(screen, "*", 255, static_cast<Uint8>(255 * m_life / disperLife),
-                static_cast<Uint8>(128 * m_life / disperLife));
+    // A spark reddens as its life runs out.
+    const ShotColour& colour = weaponFacts(Weapon::Disper).colour;
+    drawCentred(screen, "*", colour.r, scaledChannel(colour.g, m_life, disperLife),
+                scaledChannel(colour.b, m_life, disperLife));
 }
 
 bool Disper::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Shot/Gun.h"
 
+#include "Rules/WeaponTable.h"
+
 namespace {
 
 constexpr Sint32 gunDegat = 1095;
@@ -18,7 +20,8 @@ void Gun::update() {
 }
 
 void Gun::draw(SDL_Surface* screen) {
-    drawCentred(screen, "+", 255, 255, 255);
+    const ShotColour& colour = weaponFacts(Weapon::Gun).colour;
+    drawCentred(screen, "+", colour.r, colour.g, colour.b);
 }
 
 bool Gun::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {

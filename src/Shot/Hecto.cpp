@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Shot/Hecto.h"
 
+#include "Rules/WeaponTable.h"
+
 namespace {
 
 constexpr Sint32 hectoDegat = 2095;
@@ -20,7 +22,9 @@ void Hecto::update() {
 }
 
 void Hecto::draw(SDL_Surface* screen) {
-    drawCentred(screen, "H", 128, static_cast<Uint8>(255 * m_life / hectoLife), 0);
+    // Its green fades with every hit it has made.
+    const ShotColour& colour = weaponFacts(Weapon::Hecto).colour;
+    drawCentred(screen, "H", colour.r, scaledChannel(colour.g, m_life, hectoLife), colour.b);
 }
 
 bool Hecto::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Shot/Missile.h"
 
+#include "Rules/WeaponTable.h"
+
 #include <SDL_gfxPrimitives.h>
 
 #include <cstdlib>
@@ -79,10 +81,11 @@ void Missile::draw(SDL_Surface* screen) {
     } else if (m_dir > 0) {
         look = &goingDown;
     }
+    const ShotColour& colour = weaponFacts(Weapon::Missile).colour;
     for (int i = 0; i < look->count; ++i) {
         const Piece& piece = look->pieces[i];
         stringRGBA(screen, static_cast<Sint16>(m_x + piece.dx), static_cast<Sint16>(m_y + piece.dy),
-                   piece.text, 255, 120, 0, 255);
+                   piece.text, colour.r, colour.g, colour.b, 255);
     }
 }
 

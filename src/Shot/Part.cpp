@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Shot/Part.h"
 
+#include "Rules/WeaponTable.h"
+
 #include <cstdlib>
 
 namespace {
@@ -32,7 +34,10 @@ void Part::update() {
 }
 
 void Part::draw(SDL_Surface* screen) {
-    drawCentred(screen, m_part, 255, m_lvl, m_lvl);
+    // Whiter for a strong cell, redder as its armour falls.
+    const ShotColour& colour = weaponFacts(Weapon::Part).colour;
+    drawCentred(screen, m_part, colour.r, scaledChannel(colour.g, m_lvl, 255),
+                scaledChannel(colour.b, m_lvl, 255));
 }
 
 bool Part::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {

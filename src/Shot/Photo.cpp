@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Shot/Photo.h"
 
+#include "Rules/WeaponTable.h"
+
 #include <cmath>
 
 namespace {
@@ -56,7 +58,8 @@ void Photo::update() {
 }
 
 void Photo::draw(SDL_Surface* screen) {
-    drawCentred(screen, "o", 0, 100, 255);
+    const ShotColour& colour = weaponFacts(Weapon::ProtoSeeker).colour;
+    drawCentred(screen, "o", colour.r, colour.g, colour.b);
 }
 
 bool Photo::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {

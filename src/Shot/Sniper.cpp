@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Shot/Sniper.h"
 
+#include "Rules/WeaponTable.h"
+
 #include <cstdlib>
 
 namespace {
@@ -13,8 +15,8 @@ constexpr Uint8 pierceLoss = 10;
 // impact cell; above it, the power never drops below 0 in the run.
 constexpr Uint8 pierceThreshold = 9;
 
-// 255 at full speed, 6 at the starting speed: both the blue of the shot and
-// its piercing power.
+// 255 at full speed, 6 at the starting speed: its piercing power, which its
+// blue shows.
 Uint8 powerOf(int velocity) {
     return static_cast<Uint8>(255 * std::abs(velocity) / sniperTopSpeed);
 }
@@ -38,7 +40,10 @@ void Sniper::update() {
 }
 
 void Sniper::draw(SDL_Surface* screen) {
-    drawCentred(screen, "=", 255, 0, powerOf(m_velocity));
+    const ShotColour& colour = weaponFacts(Weapon::Sniper).colour;
+    drawCentred(
+        screen, "=", colour.r, colour.g,
+        scaledChannel(colour.b, static_cast<std::uint32_t>(std::abs(m_velocity)), sniperTopSpeed));
 }
 
 bool Sniper::damageSolid(Uint8** solid, Uint16 dimH, Uint16 dimW, const SDL_Rect& hitbox) {

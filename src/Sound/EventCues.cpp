@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EventCues.h"
 
-#include "Rules/WeaponNames.h"
+#include "Rules/WeaponTable.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,12 +16,6 @@ constexpr float kPanWidth = 0.8f;
 // that the player's own fire stands out.
 constexpr float kEnemyGain = 0.5f;
 constexpr float kEnemySpeed = 0.8f;
-
-// The weapon sounds by weapon identifier; 0, the debris piece, never fires.
-constexpr SoundId kWeaponSounds[kWeaponIdCount] = {
-    SoundId::Gun,     SoundId::Gun,    SoundId::Cutter, SoundId::Disper, SoundId::ProtoSeeker,
-    SoundId::Missile, SoundId::Brexit, SoundId::Hecto,  SoundId::Sniper,
-};
 
 struct ExplosionSize {
     Uint32 upToCells;
@@ -63,7 +57,7 @@ bool volleyCue(const GameEvent& event, Cue& cue) {
     if (event.weapId < 1 || event.weapId >= kWeaponIdCount) {
         return false;
     }
-    cue.sound = kWeaponSounds[event.weapId];
+    cue.sound = soundNamed(weaponFacts(event.weapId).sound);
     cue.gain = event.ally ? 1.0f : kEnemyGain;
     cue.speed = event.ally ? 1.0f : kEnemySpeed;
     cue.pan = panAt(event.x);

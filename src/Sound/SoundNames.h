@@ -8,6 +8,8 @@
 // of that name. The build renders each from data/Sounds/<name>.txt; the data
 // checker can use the same table.
 
+#include "Rules/WeaponTable.h"
+
 #include <cstddef>
 
 // The folder of the sounds, in the working directory, and the endings of the
@@ -55,14 +57,15 @@ struct SoundName {
 };
 
 inline constexpr SoundName kSoundNames[] = {
-    {"gun", "the Gun fires", SoundId::Gun, false},
-    {"cutter", "the Cutter fires", SoundId::Cutter, false},
-    {"disper", "the Disper fires", SoundId::Disper, false},
-    {"protoseeker", "the ProtoSeeker fires", SoundId::ProtoSeeker, false},
-    {"missile", "the Missile Launcher fires", SoundId::Missile, false},
-    {"brexit", "the Brexit Launcher fires", SoundId::Brexit, false},
-    {"hecto", "the Hecto Combustion fires", SoundId::Hecto, false},
-    {"sniper", "the Sniper Rifle fires", SoundId::Sniper, false},
+    // The volleys' sounds are named in the weapon table.
+    {weaponFacts(Weapon::Gun).sound, "the Gun fires", SoundId::Gun, false},
+    {weaponFacts(Weapon::Cutter).sound, "the Cutter fires", SoundId::Cutter, false},
+    {weaponFacts(Weapon::Disper).sound, "the Disper fires", SoundId::Disper, false},
+    {weaponFacts(Weapon::ProtoSeeker).sound, "the ProtoSeeker fires", SoundId::ProtoSeeker, false},
+    {weaponFacts(Weapon::Missile).sound, "the Missile Launcher fires", SoundId::Missile, false},
+    {weaponFacts(Weapon::Brexit).sound, "the Brexit Launcher fires", SoundId::Brexit, false},
+    {weaponFacts(Weapon::Hecto).sound, "the Hecto Combustion fires", SoundId::Hecto, false},
+    {weaponFacts(Weapon::Sniper).sound, "the Sniper Rifle fires", SoundId::Sniper, false},
     {"armour_hit", "a shot wears an enemy's armour", SoundId::ArmourHit, false},
     {"shield_hit", "a shield absorbs a shot", SoundId::ShieldHit, false},
     {"break_up", "cells break away as debris", SoundId::BreakUp, false},
@@ -103,5 +106,43 @@ static_assert(static_cast<std::size_t>(SoundId::StingLoss) + 1 == kSoundCount,
 inline constexpr const SoundName& soundName(SoundId id) {
     return kSoundNames[static_cast<std::size_t>(id)];
 }
+
+constexpr bool sameName(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// The place in the table of the sound of this name; kSoundCount for none.
+constexpr std::size_t soundIndex(const char* name) {
+    std::size_t i = 0;
+    while (i < kSoundCount && !sameName(kSoundNames[i].name, name)) {
+        ++i;
+    }
+    return i;
+}
+
+// Whether the table holds a sound of this name.
+constexpr bool soundKnown(const char* name) {
+    return soundIndex(name) < kSoundCount;
+}
+
+// The sound of this name; the first of the table for a name it does not hold.
+constexpr SoundId soundNamed(const char* name) {
+    return soundKnown(name) ? kSoundNames[soundIndex(name)].id : kSoundNames[0].id;
+}
+
+// Every weapon's volley has a sound of its own; the debris never fires.
+constexpr bool everyVolleyHeard() {
+    for (int id = 1; id < kWeaponIdCount; ++id) {
+        if (weaponFacts(id).sound == nullptr || !soundKnown(weaponFacts(id).sound)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyVolleyHeard(), "each weapon's sound is one of kSoundNames");
 
 #endif

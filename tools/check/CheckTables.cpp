@@ -5,7 +5,7 @@
 #include <iterator>
 
 const char* weaponName(int id) {
-    return (id >= 0 && id < kWeaponCount) ? kWeapNames[id] : "?";
+    return (id >= 0 && id < kWeaponCount) ? weaponFacts(id).name : "?";
 }
 
 std::string lootInWords(const Loot& loot) {

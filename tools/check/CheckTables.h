@@ -9,7 +9,7 @@
 #include "Rules/GameLimits.h"
 #include "Rules/LootTable.h"
 #include "Rules/MountCodes.h"
-#include "Rules/WeaponNames.h"
+#include "Rules/WeaponTable.h"
 
 #include <SDL.h>
 

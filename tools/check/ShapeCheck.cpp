@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShapeCheck.h"
 
+#include "Common/TextFile.h"
 #include "FileForm.h"
-#include "Rules/LaserColours.h"
-#include "Rules/MountCodes.h"
 #include "OddBytes.h"
 #include "Report.h"
+#include "Rules/LaserColours.h"
+#include "Rules/MountCodes.h"
+#include "Rules/WeaponTable.h"
 #include "SpaceShip.h"
-#include "Common/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -226,8 +227,10 @@ std::string andMore(std::size_t n) {
 
 std::string mountCodesInWords() {
     std::string codes;
-    for (const MountCode& mount : kMountCodes) {
-        codes += mount.code;
+    for (const WeaponFacts& weapon : kWeapons) {
+        if (weapon.mountCode != '\0') {
+            codes += weapon.mountCode;
+        }
     }
     return codes;
 }
