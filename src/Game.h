@@ -14,6 +14,7 @@
 #include "Display/Display.h"
 #include "Events/GameEvents.h"
 #include "Hangar/RefusalFlash.h"
+#include "Hangar/SaveNotices.h"
 #include "HitManager.h"
 #include "Mission/MissionFeatures.h"
 #include "Mission/MissionWorld.h"
@@ -127,6 +128,7 @@ private:
     // Hangar steps.
     void fitSelections(const HangarIndex& index);
     void loadSelectedShip(HangarIndex& index);
+    void loadSelectedPilot(const std::string& name);
     void showFreePointer();
     // One frame of the hangar's controls: leaving, launching, the lists,
     // the overlays; false once it is left.
@@ -232,6 +234,8 @@ private:
     bool m_stingPlayed;
     // The refusal's reason line flashes after Return on a ship the pilot may not fly.
     RefusalFlash m_flash;
+    // The pilots whose save cannot be read, each spoken of once a visit.
+    SaveNotices m_saveNotices;
     // The pause or help over the screen, if any.
     std::unique_ptr<Overlay> m_overlay;
     bool m_inMission;
