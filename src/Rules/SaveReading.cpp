@@ -13,7 +13,8 @@
 
 namespace {
 
-// A token longer than this is shown cut, with "..." after it.
+// A token shown longer than this is cut, with "..." after it, so that the
+// hangar's refusal line holds it.
 constexpr std::size_t kShownTokenChars = 24;
 
 // The whitespace that separates values, as formatted extraction sees it.
@@ -70,11 +71,11 @@ std::string valueName(std::size_t k) {
 std::string shownToken(const std::string& token) {
     static const char kHex[] = "0123456789ABCDEF";
     std::string shown;
-    for (std::size_t i = 0; i < token.size(); ++i) {
-        if (i == kShownTokenChars) {
+    for (const char c : token) {
+        if (shown.size() >= kShownTokenChars) {
             return shown + "...";
         }
-        const auto byte = static_cast<unsigned char>(token[i]);
+        const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x20 && byte < 0x7F) {
             shown += static_cast<char>(byte);
         } else {
