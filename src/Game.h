@@ -234,8 +234,6 @@ private:
     bool m_stingPlayed;
     // The refusal's reason line flashes after Return on a ship the pilot may not fly.
     RefusalFlash m_flash;
-    // The pilots whose save cannot be read, each spoken of once a visit.
-    SaveNotices m_saveNotices;
     // The pause or help over the screen, if any.
     std::unique_ptr<Overlay> m_overlay;
     bool m_inMission;
@@ -259,6 +257,8 @@ private:
     Uint32 m_lastFresh = 0;
     bool m_won = false;
     std::string m_shipName;
+    // The pilots whose save cannot be read, each spoken of once a visit.
+    SaveNotices m_saveNotices;
 };
 
 #endif
