@@ -68,7 +68,7 @@ std::set<std::string> treeOfWorkingDir() {
     return entries;
 }
 
-// A save the game cannot read, what the designed reading makes of it, and
+// A save the game cannot read, what a profile's reading makes of it, and
 // the line the game program says of it on standard error.
 struct UnreadableSave {
     const char* what;
@@ -358,7 +358,7 @@ TEST_F(UnreadablePilotGame, AGameNeverConfiguredFliesThePilotAsItAlwaysHas) {
     EXPECT_FALSE(hasText(frames.frame(2), unreadableSaves()[0].hangar));
     game->recordOutcome("Tutoriel", true);
     EXPECT_EQ(log.take(), "");
-    EXPECT_EQ(readFile("Saves/Ace.txt"), saveText(kNewPilot)) << "the designed save";
+    EXPECT_EQ(readFile("Saves/Ace.txt"), saveText(kNewPilot)) << "saved as it always was";
 }
 
 TEST_F(UnreadablePilotGame, ASaveEditedIntoNonsenseDuringAMissionIsLeftAsItIs) {
@@ -422,7 +422,7 @@ TEST_F(UnreadableSaveTest, TwoGamesOnOnePilotKeepEveryWinInAnyOrder) {
     EXPECT_TRUE(after.hasWeapon(2));
 }
 
-// What the tester saw: game A wins a loot planet and saves; game B, started
+// Game A wins a loot planet and saves; game B, started
 // before, leaves the practice planet and saves what it loaded.
 TEST_F(UnreadableSaveTest, APracticeMissionSavedLaterKeepsTheOtherGamesWinAndLoot) {
     writePilot("Ace", saveText({40, 4, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
