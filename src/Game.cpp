@@ -69,6 +69,7 @@ void Game::configure(Settings& settings, bool audio) {
     m_settings = &settings;
     m_audio = audio;
     m_features = MissionFeatures::program();
+    m_score.keepProgress(m_features.safeSaves);
 }
 
 // A window that cannot take the mode stays as the game's set-up opened it.

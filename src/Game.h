@@ -14,6 +14,7 @@
 #include "Display/Display.h"
 #include "Events/GameEvents.h"
 #include "Hangar/RefusalFlash.h"
+#include "Hangar/SaveNotices.h"
 #include "HitManager.h"
 #include "Mission/MissionFeatures.h"
 #include "Mission/MissionWorld.h"
@@ -131,6 +132,7 @@ private:
     // Hangar steps.
     void fitSelections(const HangarIndex& index);
     void loadSelectedShip(HangarIndex& index);
+    void loadSelectedPilot(const std::string& name);
     void showFreePointer();
     // One frame of the hangar's controls: leaving, launching, the lists,
     // the overlays; false once it is left.
@@ -259,6 +261,8 @@ private:
     Uint32 m_lastFresh = 0;
     bool m_won = false;
     std::string m_shipName;
+    // The pilots whose save cannot be read, each spoken of once a visit.
+    SaveNotices m_saveNotices;
 };
 
 #endif

@@ -2,22 +2,51 @@
 #include "Score.h"
 
 #include "Common/AtomicFile.h"
+#include "Common/FolderLock.h"
+#include "Common/Log.h"
 #include "Rules/GameLimits.h"
 #include "Rules/LootTable.h"
 #include "Rules/SaveNumbers.h"
 #include "Rules/WeaponTable.h"
 
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <limits>
+#include <vector>
 
 namespace {
 
 constexpr Uint32 kNewPilotCpu = 40;
 constexpr int kWeaponCount = kWeaponIdCount;
 
-std::string savePath(const std::string& name) {
-    return "Saves/" + name + ".txt";
+const std::string kSavesFolder = "Saves";
+
+std::string savePathOf(const std::string& name) {
+    return kSavesFolder + "/" + name + ".txt";
 }
+
+// A count that stops at the largest value it can hold.
+Uint32 sumSaturated(Uint32 value, Uint32 add) {
+    const Uint32 room = std::numeric_limits<Uint32>::max() - value;
+    return add > room ? std::numeric_limits<Uint32>::max() : value + add;
+}
+
+// What a symbolic link names, as it is written in the link.
+std::string linkTarget(const std::string& path) {
+    std::vector<char> target(4096);
+    const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+    if (length < 0) {
+        return std::strerror(errno);
+    }
+    return std::string(target.data(), static_cast<std::size_t>(length));
+}
+
+const std::string kLeftAsItIs = "; not saved, the file stays as it is";
 
 // A name the game refuses for a save file, shown with its NUL bytes as '?'.
 void reportUnsafeName(const std::string& name) {
@@ -42,28 +71,36 @@ Score::~Score() = default;
 // cppcheck-suppress passedByValue
 void Score::load(std::string name) {
     m_name = name;
+    m_fault = SaveFault();
+    m_filedWins = m_winNumber;
     if (!isSafePilotName(name)) {
         reportUnsafeName(name);
         return;
     }
-    std::ifstream loadStream(savePath(name));
-    std::string token;
     // Reading stops at the first value that cannot be read; every later
     // field keeps what it had.
-    if (!(loadStream >> token) || !parseUint32(token, m_cpuLoad)) {
-        return;
+    const SaveReading reading = readSaveFile(savePath());
+    for (std::size_t k = 0; k < reading.count; ++k) {
+        takeValue(k, reading.values[k]);
     }
-    if (!(loadStream >> token) || !parseUint32(token, m_winNumber)) {
-        return;
+    m_fault = reading.fault;
+    m_filedWins = m_winNumber;
+}
+
+void Score::takeValue(std::size_t k, Uint32 value) {
+    if (k == 0) {
+        m_cpuLoad = value;
+    } else if (k == 1) {
+        m_winNumber = value;
+    } else if (k == kSaveCounterCount) {
+        m_hasShield = value != 0;
+    } else {
+        m_hasWeapon[k - kSaveCounterCount] = value != 0;
     }
-    if (!(loadStream >> token) || !parseFlag(token, m_hasShield)) {
-        return;
-    }
-    for (int id = 1; id < kWeaponCount; ++id) {
-        if (!(loadStream >> token) || !parseFlag(token, m_hasWeapon[id])) {
-            return;
-        }
-    }
+}
+
+std::string Score::savePath() const {
+    return savePathOf(m_name);
 }
 
 void Score::save() {
@@ -71,10 +108,77 @@ void Score::save() {
         reportUnsafeName(m_name);
         return;
     }
-    // Through the game's one writer: an interrupted save leaves either the
-    // old profile or the new one, whole, and two games saving the same pilot
-    // at once never write into the same temporary file.
-    const std::string chemin = savePath(m_name);
+    if (m_keepProgress) {
+        saveKeepingProgress();
+        return;
+    }
+    writeSave();
+}
+
+// Under the lock of the Saves folder, so that another game's save cannot
+// come between the reading of the file and the writing of the merge.
+void Score::saveKeepingProgress() {
+    if (!readable()) {
+        Log::line(describeFault(savePath(), m_fault) + kLeftAsItIs);
+        return;
+    }
+    const FolderLock lock(kSavesFolder);
+    SaveReading onDisk;
+    std::string why;
+    if (!readBeforeSaving(onDisk, why)) {
+        Log::line(why);
+        return;
+    }
+    mergeWith(onDisk);
+    if (writeSave()) {
+        m_filedWins = m_winNumber;
+    }
+}
+
+// A link is written through only to a whole pilot's save: anything else it
+// names (a dotfile, a folder, nothing) may lie anywhere and is no save.
+bool Score::readBeforeSaving(SaveReading& onDisk, std::string& why) const {
+    const std::string chemin = savePath();
+    struct stat info {};
+    if (lstat(chemin.c_str(), &info) != 0) {
+        if (errno == ENOENT) {
+            return true;
+        }
+        why = chemin + ": cannot be looked at (" + std::strerror(errno) + ")" + kLeftAsItIs;
+        return false;
+    }
+    onDisk = readSaveFile(chemin);
+    if (S_ISLNK(info.st_mode) && !onDisk.whole()) {
+        why = chemin + ": a link to " + linkTarget(chemin) +
+              ", which is not a pilot's save; not saved, nothing is written through it";
+        return false;
+    }
+    if (!onDisk.readable()) {
+        why = describeFault(chemin, onDisk.fault) + kLeftAsItIs;
+        return false;
+    }
+    return true;
+}
+
+void Score::mergeWith(const SaveReading& onDisk) {
+    const Uint32 wonHere = m_winNumber >= m_filedWins ? m_winNumber - m_filedWins : 0;
+    for (std::size_t k = 0; k < onDisk.count; ++k) {
+        const Uint32 filed = onDisk.values[k];
+        if (k == 0) {
+            m_cpuLoad = std::max(m_cpuLoad, filed);
+        } else if (k == 1) {
+            m_winNumber = sumSaturated(filed, wonHere);
+        } else if (filed != 0) {
+            takeValue(k, filed);
+        }
+    }
+}
+
+// Through the game's one writer: an interrupted save leaves either the old
+// profile or the new one, whole, and two games saving the same pilot at once
+// never write into the same temporary file.
+bool Score::writeSave() {
+    const std::string chemin = savePath();
     std::string content = std::to_string(m_cpuLoad) + "\n" + std::to_string(m_winNumber) + "\n" +
                           (m_hasShield ? "1" : "0") + "\n";
     for (int id = 1; id < kWeaponCount; ++id) {
@@ -83,7 +187,9 @@ void Score::save() {
     std::string why;
     if (!replaceFile(chemin, content, why, MissingFolders::Refuse)) {
         std::cout << "Impossible d'enregistrer le profil du pilote " << m_name << "." << std::endl;
+        return false;
     }
+    return true;
 }
 
 std::string Score::getName() {
@@ -103,8 +209,10 @@ bool Score::hasWeapon(int weapId) {
     return weapId >= 0 && weapId < kWeaponCount && m_hasWeapon[weapId];
 }
 
+// The game program's count stops at its largest value; a profile as it
+// always was counts on in unsigned 32-bit arithmetic.
 void Score::addVictory() {
-    ++m_winNumber;
+    m_winNumber = m_keepProgress ? sumSaturated(m_winNumber, 1) : m_winNumber + 1;
 }
 
 // cppcheck-suppress passedByValue

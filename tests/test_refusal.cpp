@@ -125,6 +125,23 @@ TEST(RefusalReason, TheNeedsAreReadFromTheLoadedShipAndThePilotsProfile) {
     EXPECT_EQ(unlocks.weapons, pilot(150, true, "10100001").weapons);
 }
 
+// A pilot whose save cannot be read flies nothing, and the line says why
+// instead of what the ship lacks.
+TEST(RefusalReason, APilotWhoseSaveCannotBeReadIsRefusedForThatAlone) {
+    ScratchDir dir;
+    writeFile("Saves/Ace.txt", "150\n3\n1\n1\n0\n7\n0\n0\n0\n0\n1\n");
+    Score ace;
+    ace.load("Ace");
+    const PilotUnlocks unlocks = PilotUnlocks::of(ace);
+    const std::string why = "Sauvegarde illisible, ligne 6 : \"7\" n'est ni 0 ni 1";
+    EXPECT_EQ(unlocks.unreadableSave, why);
+    EXPECT_EQ(refusalReason(ship(10, {{1, 1}}), unlocks), why) << "a ship it could fly";
+    EXPECT_EQ(refusalReason(ship(420, {{3, 1}}, 2), unlocks), why) << "a ship it could not";
+    writeFile("Saves/Bo.txt", "150\n3\n");
+    ace.load("Bo");
+    EXPECT_EQ(PilotUnlocks::of(ace).unreadableSave, "") << "a short save reads";
+}
+
 TEST(RefusalReason, ALineTooWideForThePanelBreaksBetweenItems) {
     struct FitCase {
         std::string line;

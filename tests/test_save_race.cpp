@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Two games saving the same pilot at the same moment: each save goes through
 // a temporary file of its own, so whoever reads the pilot's file meanwhile
-// finds a whole profile, one game's or the other's, never a mix of both.
+// finds a whole profile, one game's or the other's, never a mix of both. And
+// two games of the game program, which keep a pilot's progress, take turns
+// at reading and writing the file, so neither loses a victory of the other.
 
 #include "Score.h"
 #include "TestSupport.h"
@@ -117,6 +119,42 @@ TEST(SaveRace, TwoGamesSavingOnePilotLeaveAWholeProfileToEveryRead) {
     const std::string last = readFile("Saves/Race.txt");
     EXPECT_TRUE(isWholeProfile(last)) << last;
     EXPECT_GE(std::stoul(last.substr(last.find('\n') + 1)), kSaves) << last;
+    EXPECT_EQ(savesFolder(), (std::set<std::string>{"index.txt", "Race.txt"}));
+}
+
+constexpr unsigned kKeptWins = 200;
+
+// A game of the game program on the pilot, loaded once: each victory saved
+// as soon as it is won.
+[[noreturn]] void winAndSaveKeepingProgress() {
+    Score score;
+    score.keepProgress(true);
+    score.load("Race");
+    for (unsigned i = 0; i < kKeptWins; ++i) {
+        score.addVictory();
+        score.save();
+    }
+    _exit(0);
+}
+
+TEST(SaveRace, TwoGamesKeepingProgressOnOnePilotKeepEveryVictoryOfBoth) {
+    ScratchDir dir;
+    writeFile("Saves/index.txt", "Race\n");
+    writeFile("Saves/Race.txt", firstGames(5));
+    pid_t games[2] = {};
+    for (pid_t& game : games) {
+        game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            winAndSaveKeepingProgress();
+        }
+    }
+    for (pid_t game : games) {
+        int status = 0;
+        ASSERT_EQ(waitpid(game, &status, 0), game);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(readFile("Saves/Race.txt"), firstGames(5 + 2 * kKeptWins));
     EXPECT_EQ(savesFolder(), (std::set<std::string>{"index.txt", "Race.txt"}));
 }
 

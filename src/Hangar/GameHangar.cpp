@@ -103,7 +103,8 @@ bool Game::openHangar() {
     HangarIndex& index = *m_index;
     fitSelections(index);
     loadSelectedShip(index);
-    m_score.load(index.playerNames[m_pSelect]);
+    m_saveNotices.newVisit();
+    loadSelectedPilot(index.playerNames[m_pSelect]);
     showFreePointer();
     m_sound.playHangarMusic();
     m_canDrive = false;
@@ -130,6 +131,14 @@ void Game::loadSelectedShip(HangarIndex& index) {
     m_player.setPos(kPreviewX, kPreviewY);
     if (index.shipCpu[m_shipSelect] == 0) {
         index.shipCpu[m_shipSelect] = m_player.countCPU();
+    }
+}
+
+// The game program says why a pilot whose save it cannot read may not fly.
+void Game::loadSelectedPilot(const std::string& name) {
+    m_score.load(name);
+    if (m_features.safeSaves) {
+        m_saveNotices.tell(m_score);
     }
 }
 
@@ -203,7 +212,7 @@ void Game::selectNewPilot(HangarIndex& index, const std::string& name) {
         return;
     }
     m_pSelect = static_cast<Uint16>(found - index.playerNames.begin());
-    m_score.load(name);
+    loadSelectedPilot(name);
     recordEvent(GameEventKind::ListMove, static_cast<Uint32>(HangarList::Pilot));
 }
 
@@ -221,7 +230,7 @@ void Game::navigateHangar(HangarIndex& index) {
             break;
         case HangarList::Pilot:
             m_pSelect = stepSelection(m_pSelect, index.playerNames.size(), control.forward);
-            m_score.load(index.playerNames[m_pSelect]);
+            loadSelectedPilot(index.playerNames[m_pSelect]);
             break;
         case HangarList::Level:
             m_lvlSelect = stepSelection(m_lvlSelect, index.levelDetail.size(), control.forward);
@@ -231,8 +240,13 @@ void Game::navigateHangar(HangarIndex& index) {
 }
 
 // The pilot may fly the ship when its CPU capacity covers the ship's need and
-// it has unlocked the shield and every weapon the ship mounts.
+// it has unlocked the shield and every weapon the ship mounts. In the game
+// program, a pilot whose save cannot be read flies nothing: its mission
+// would be saved over that save.
 bool Game::pilotCanDrive(const HangarIndex& index) {
+    if (m_features.safeSaves && !m_score.readable()) {
+        return false;
+    }
     if (index.shipCpu[m_shipSelect] > m_score.getCpuLoad()) {
         return false;
     }

@@ -61,10 +61,14 @@ PilotUnlocks PilotUnlocks::of(Score& pilot) {
     for (int id = kFirstWeapon; id <= kLastWeapon; ++id) {
         unlocks.weapons[static_cast<std::size_t>(id)] = pilot.hasWeapon(id);
     }
+    unlocks.unreadableSave = hangarFaultText(pilot.saveFault());
     return unlocks;
 }
 
 std::string refusalReason(const ShipNeeds& ship, const PilotUnlocks& pilot) {
+    if (!pilot.unreadableSave.empty()) {
+        return pilot.unreadableSave;
+    }
     std::vector<std::string> missing;
     if (ship.cpu > pilot.cpu) {
         missing.push_back(cpuShortfall(ship.cpu, pilot.cpu));

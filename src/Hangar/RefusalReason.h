@@ -35,6 +35,9 @@ struct PilotUnlocks {
     Uint32 cpu = 0;
     bool shield = false;
     std::array<bool, kWeaponIdCount> weapons{};
+    // Why the pilot's save cannot be read ("Sauvegarde illisible, ..."); empty
+    // for a save that reads, or none at all.
+    std::string unreadableSave;
 
     static PilotUnlocks of(Score& pilot);
 };
@@ -54,7 +57,8 @@ inline constexpr const char* kShieldName = "bouclier";
 
 // "Il manque : CPU (120 requis, 40 disponible), bouclier, Disper": the CPU
 // shortfall, then the shield and every weapon not unlocked, in identifier
-// order. Empty when the pilot may fly the ship.
+// order. A pilot whose save cannot be read is refused for that alone, and the
+// line says why. Empty when the pilot may fly the ship.
 std::string refusalReason(const ShipNeeds& ship, const PilotUnlocks& pilot);
 
 // "Equipement :", then each weapon mounted with its count ("Gun x2"), in

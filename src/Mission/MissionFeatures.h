@@ -30,6 +30,11 @@ struct MissionFeatures {
     // The wait for Escape's release after a mission goes on showing frames
     // at the mission's pace, instead of polling as fast as it can.
     bool pacedRelease = false;
+    // A pilot's save the game cannot read is refused in the hangar and never
+    // written over, nor is a link to anything but a save; a save keeps what
+    // another game saved for the pilot meanwhile; counts stop at their
+    // largest value.
+    bool safeSaves = false;
 
     // Everything the game program offers.
     static MissionFeatures program() {
@@ -40,6 +45,7 @@ struct MissionFeatures {
         features.hints = true;
         features.desktopKeys = true;
         features.pacedRelease = true;
+        features.safeSaves = true;
         return features;
     }
 

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Hangar/SaveNotices.h"
+
+#include "Common/Log.h"
+#include "Rules/SaveReading.h"
+#include "Score.h"
+
+void SaveNotices::tell(Score& pilot) {
+    if (pilot.readable() || !m_told.insert(pilot.getName()).second) {
+        return;
+    }
+    Log::line(describeFault(pilot.savePath(), pilot.saveFault()) + "; " + pilot.getName() +
+              " cannot fly until the save is mended, and the game leaves it as it is");
+}
