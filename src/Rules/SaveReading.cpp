@@ -2,7 +2,7 @@
 #include "Rules/SaveReading.h"
 
 #include "Rules/SaveNumbers.h"
-#include "Rules/WeaponNames.h"
+#include "Rules/WeaponTable.h"
 
 #include <sys/stat.h>
 
@@ -63,7 +63,7 @@ std::string valueName(std::size_t k) {
     if (k == kSaveCounterCount) {
         return "the shield flag";
     }
-    return std::string("the flag of ") + kWeapNames[k - kSaveCounterCount];
+    return std::string("the flag of ") + weaponFacts(static_cast<int>(k - kSaveCounterCount)).name;
 }
 
 // The token with every byte but printable ASCII written as \xNN (a
