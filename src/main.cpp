@@ -4,6 +4,8 @@
 // or a replay file shown or verified instead.
 
 #include "App/FrameLoop.h"
+#include "App/HangUp.h"
+#include "App/InterruptedWrites.h"
 #include "App/ReplayRun.h"
 #include "Display/VideoDriver.h"
 #include "Game.h"
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
         std::cerr << command.output << command.errors << std::flush;
         return command.status;
     }
+    takeHangUpAsTerminate();
     if (command.options.verify) {
         // No window and no sound: a check runs anywhere, as fast as it can.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
         return watchReplay(command.options.replayPath, settings, !command.options.mute);
 #endif
     }
+    removeInterruptedWrites(settings.path());
     Game myGame;
     ReplayRecorder recorder(myGame.world(), KORVATH_VERSION);
     myGame.setMissionTap(&recorder);

@@ -25,9 +25,10 @@ constexpr int kUnusable = 2;
 constexpr int kDiffers = 1;
 constexpr int kNoWindow = 1;
 
-bool loadReplay(const std::string& path, Replay& replay) {
+bool loadReplay(const std::string& path, Replay& replay,
+                CutRecordings cut = CutRecordings::Refuse) {
     std::string why;
-    if (!readReplay(path, replay, why)) {
+    if (!readReplay(path, replay, why, cut)) {
         Log::line("korvath: " + path + ": " + why);
         return false;
     }
@@ -124,7 +125,8 @@ std::string whereItDiverged(const ReplaySource& source) {
 int watchReplay(const std::string& path, Settings& settings, bool audio, const unsigned char* icon,
                 std::size_t iconSize) {
     Replay replay;
-    if (!loadReplay(path, replay)) {
+    // A cut recording is shown up to where the game that recorded it ended.
+    if (!loadReplay(path, replay, CutRecordings::Accept)) {
         return kUnusable;
     }
     warnChangedData(path, replay);
@@ -140,6 +142,10 @@ int watchReplay(const std::string& path, Settings& settings, bool audio, const u
     prepareShip(*game, replay);
     ReplaySource source(replay, game->world(), true);
     game->replayMission(source, replay.planet);
+    if (replay.cut && source.framesPlayed() == replay.frameCount) {
+        Log::line("korvath: " + path + ": shown up to frame " + std::to_string(replay.frameCount) +
+                  ", where the recording was cut (the game ended before the mission did)");
+    }
     return 0;
 }
 
