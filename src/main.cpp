@@ -3,6 +3,7 @@
 // set up, run with every mission recorded, and a last line on the way out;
 // or a replay file shown or verified instead.
 
+#include "App/FrameExitGuard.h"
 #include "App/FrameLoop.h"
 #include "App/HangUp.h"
 #include "App/InterruptedWrites.h"
@@ -68,8 +69,11 @@ int main(int argc, char** argv) {
     // The main cycle a frame at a time, each frame waited out as its
     // screen paces: the same steps a browser page takes from its callback.
     FrameLoop loop(myGame);
-    while (loop.step()) {
-        loop.waitOutFrame();
+    {
+        const FrameExitGuard guard;
+        while (loop.step()) {
+            loop.waitOutFrame();
+        }
     }
     std::cout << "Programme terminé." << std::endl;
     return 0;

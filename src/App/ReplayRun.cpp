@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "App/ReplayRun.h"
 
+#include "App/FrameExitGuard.h"
 #include "Common/Log.h"
 #include "Game.h"
 #include "Replay/DataFiles.h"
@@ -141,7 +142,10 @@ int watchReplay(const std::string& path, Settings& settings, bool audio, const u
     }
     prepareShip(*game, replay);
     ReplaySource source(replay, game->world(), true);
-    game->replayMission(source, replay.planet);
+    {
+        const FrameExitGuard guard;
+        game->replayMission(source, replay.planet);
+    }
     if (replay.cut && source.framesPlayed() == replay.frameCount) {
         Log::line("korvath: " + path + ": shown up to frame " + std::to_string(replay.frameCount) +
                   ", where the recording was cut (the game ended before the mission did)");
