@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "App/HangUp.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 
 namespace {
 
-// Only what a signal handler may call: raise passes the signal on to
+// Only what a signal handler may call: kill passes the signal on to
 // SIGTERM's own handler (SDL's, once the video is up).
 void onHangUp(int /*signal*/) {
     const int saved = errno;
-    std::raise(SIGTERM);
+    kill(getpid(), SIGTERM);
     errno = saved;
 }
 

@@ -221,7 +221,10 @@ void removeLeftTemporaries(const std::string& folder, const std::string& nameEnd
     while (const dirent* entry = readdir(listing)) {
         const std::string name = entry->d_name;
         if (isTemporaryName(name, nameEnd)) {
-            left.push_back(folder + "/" + name);
+            std::string path = folder;
+            path += '/';
+            path += name;
+            left.push_back(path);
         }
     }
     closedir(listing);
