@@ -3,7 +3,10 @@
 // set up, run with every mission recorded, and a last line on the way out;
 // or a replay file shown or verified instead.
 
+#include "App/FrameExitGuard.h"
 #include "App/FrameLoop.h"
+#include "App/HangUp.h"
+#include "App/InterruptedWrites.h"
 #include "App/ReplayRun.h"
 #include "Display/VideoDriver.h"
 #include "Game.h"
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
         std::cerr << command.output << command.errors << std::flush;
         return command.status;
     }
+    takeHangUpAsTerminate();
     if (command.options.verify) {
         // No window and no sound: a check runs anywhere, as fast as it can.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
         return watchReplay(command.options.replayPath, settings, !command.options.mute);
 #endif
     }
+    removeInterruptedWrites(settings.path());
     Game myGame;
     ReplayRecorder recorder(myGame.world(), KORVATH_VERSION);
     myGame.setMissionTap(&recorder);
@@ -64,8 +69,11 @@ int main(int argc, char** argv) {
     // The main cycle a frame at a time, each frame waited out as its
     // screen paces: the same steps a browser page takes from its callback.
     FrameLoop loop(myGame);
-    while (loop.step()) {
-        loop.waitOutFrame();
+    {
+        const FrameExitGuard guard;
+        while (loop.step()) {
+            loop.waitOutFrame();
+        }
     }
     std::cout << "Programme terminé." << std::endl;
     return 0;

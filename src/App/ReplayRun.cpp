@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "App/ReplayRun.h"
 
+#include "App/FrameExitGuard.h"
 #include "Common/Log.h"
 #include "Game.h"
 #include "Replay/DataFiles.h"
@@ -25,9 +26,10 @@ constexpr int kUnusable = 2;
 constexpr int kDiffers = 1;
 constexpr int kNoWindow = 1;
 
-bool loadReplay(const std::string& path, Replay& replay) {
+bool loadReplay(const std::string& path, Replay& replay,
+                CutRecordings cut = CutRecordings::Refuse) {
     std::string why;
-    if (!readReplay(path, replay, why)) {
+    if (!readReplay(path, replay, why, cut)) {
         Log::line("korvath: " + path + ": " + why);
         return false;
     }
@@ -129,7 +131,8 @@ std::string whereItDiverged(const ReplaySource& source) {
 int watchReplay(const std::string& path, Settings& settings, bool audio, const unsigned char* icon,
                 std::size_t iconSize) {
     Replay replay;
-    if (!loadReplay(path, replay)) {
+    // A cut recording is shown up to where the game that recorded it ended.
+    if (!loadReplay(path, replay, CutRecordings::Accept)) {
         return kUnusable;
     }
     warnChangedData(path, replay);
@@ -144,7 +147,14 @@ int watchReplay(const std::string& path, Settings& settings, bool audio, const u
     }
     prepareShip(*game, replay);
     ReplaySource source(replay, game->world(), true);
-    game->replayMission(source, replay.planet);
+    {
+        const FrameExitGuard guard;
+        game->replayMission(source, replay.planet);
+    }
+    if (replay.cut && source.framesPlayed() == replay.frameCount) {
+        Log::line("korvath: " + path + ": shown up to frame " + std::to_string(replay.frameCount) +
+                  ", where the recording was cut (the game ended before the mission did)");
+    }
     return 0;
 }
 

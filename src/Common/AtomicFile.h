@@ -27,4 +27,14 @@ enum class MissingFolders {
 bool replaceFile(const std::string& path, const std::string& content, std::string& why,
                  MissingFolders folders = MissingFolders::Create);
 
+// Makes the folder and each missing one above it, like mkdir -p, private to
+// the player, as a write does; false with the reason in why.
+bool makeFolders(const std::string& folder, std::string& why);
+
+// Removes from the folder the temporary files that writes cut short left
+// there (the game was killed halfway), of the files whose names end in
+// nameEnd: no game is writing them any more. A temporary file still being
+// written by another game is left to it.
+void removeLeftTemporaries(const std::string& folder, const std::string& nameEnd);
+
 #endif

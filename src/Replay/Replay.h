@@ -96,6 +96,10 @@ struct Replay {
     Uint32 firstWave = 0;
     // The state the last frame left.
     std::uint64_t finalHash = 0;
+    // A recording the game could not end (it was killed, or lost its window,
+    // mid-mission): its frames up to where it stopped, and no outcome or
+    // final state. It can be watched, not verified.
+    bool cut = false;
 
     // The frames of the runs, counted.
     Uint64 framesInRuns() const;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -65,11 +66,29 @@ std::string weaponFlags(Score& score) {
     return flags;
 }
 
+// The recorder of the mission being played, if any, for the program's exit.
+ReplayRecorder* liveRecorder = nullptr;
+
+// The X library ends the program with exit() when it loses its server, from
+// inside whatever call of the frame noticed: the mission cannot end, but the
+// recording can be kept up to that frame.
+void cutLiveRecording() {
+    if (liveRecorder != nullptr) {
+        liveRecorder->cutShort();
+    }
+}
+
 } // namespace
 
 ReplayRecorder::ReplayRecorder(MissionWorld world, std::string gameVersion)
     : m_world(world), m_gameVersion(std::move(gameVersion)), m_folder(kFolder), m_kept(kKept),
-      m_recording(false), m_runClosed(false), m_clock(0), m_lastVolley{} {}
+      m_recording(false), m_runClosed(false), m_clock(0), m_lastVolley{}, m_journalTried(false) {}
+
+ReplayRecorder::~ReplayRecorder() {
+    if (liveRecorder == this) {
+        liveRecorder = nullptr;
+    }
+}
 
 void ReplayRecorder::missionBegins(const std::string& planet, unsigned seed, Uint32 clockStart,
                                    const MissionFeatures& features) {
@@ -89,7 +108,13 @@ void ReplayRecorder::missionBegins(const std::string& planet, unsigned seed, Uin
     m_replay.startHash = playerShipHash(m_world);
     m_runClosed = false;
     m_lastFile.clear();
+    m_journal.forget();
+    m_written = WrittenFrames();
+    m_journalTried = false;
     m_recording = true;
+    static const bool exitWatched = std::atexit(cutLiveRecording) == 0;
+    static_cast<void>(exitWatched);
+    liveRecorder = this;
 }
 
 void ReplayRecorder::framePlayed(const ActionFrame& controls, Uint32 step, MissionWorld& world) {
@@ -105,6 +130,48 @@ void ReplayRecorder::framePlayed(const ActionFrame& controls, Uint32 step, Missi
     if (m_replay.frameCount % kCheckEvery == 0) {
         m_replay.checks.push_back({m_replay.frameCount, missionStateHash(world)});
         m_runClosed = true;
+        keepJournal();
+    }
+}
+
+void ReplayRecorder::keepJournal() {
+    if (!m_journalTried) {
+        if (m_replay.clockSpan() < kShortestKept) {
+            return;
+        }
+        m_journalTried = true;
+        openJournal();
+    }
+    m_journal.append(replayFramesText(m_replay, m_written));
+}
+
+// A folder that cannot be written is said once, as the mission ends.
+void ReplayRecorder::openJournal() {
+    std::string why;
+    if (makeFolders(m_folder, why)) {
+        m_journal.open(m_folder + "/" + freeFileName(), replayHeaderText(m_replay));
+    }
+}
+
+void ReplayRecorder::cutShort() {
+    if (!m_recording) {
+        return;
+    }
+    m_recording = false;
+    liveRecorder = nullptr;
+    if (m_replay.clockSpan() < kShortestKept) {
+        m_journal.discard();
+        return;
+    }
+    if (m_journal.path().empty()) {
+        m_journalTried = false;
+    }
+    keepJournal();
+    m_journal.close();
+    if (!m_journal.path().empty()) {
+        m_lastFile = m_journal.path();
+        Log::line("korvath: the game ended before the mission did: its replay, cut after frame " +
+                  std::to_string(m_replay.frameCount) + ", is kept in " + m_lastFile);
     }
 }
 
@@ -173,19 +240,31 @@ void ReplayRecorder::missionEnds(MissionWorld& world, bool won) {
         return;
     }
     m_recording = false;
+    liveRecorder = nullptr;
     m_replay.outcome = missionOutcome(world, won);
     m_replay.finalHash = missionStateHash(world);
     if (m_replay.clockSpan() < kShortestKept) {
+        m_journal.discard();
         return;
     }
     write();
 }
 
+// The whole recording replaces the file written as the mission went, which
+// is brought up to the last frame first: should the whole one fail, the
+// mission is still kept, cut.
 void ReplayRecorder::write() {
-    const std::string path = m_folder + "/" + freeFileName();
+    if (m_journal.isOpen()) {
+        m_journal.append(replayFramesText(m_replay, m_written));
+        m_journal.close();
+    }
+    const bool cutKept = !m_journal.path().empty();
+    const std::string path = cutKept ? m_journal.path() : m_folder + "/" + freeFileName();
     std::string why;
     if (!replaceFile(path, replayText(m_replay), why, MissingFolders::Create)) {
-        Log::line("korvath: the replay of the mission was not kept: " + why);
+        Log::line(cutKept ? "korvath: the replay of the mission was kept cut short in " + path +
+                                ": " + why
+                          : "korvath: the replay of the mission was not kept: " + why);
         return;
     }
     m_lastFile = path;

@@ -5,10 +5,12 @@
 // Records every mission the game plays into a replay file of the Replays
 // folder, named by date, pilot and planet: the header as the mission begins,
 // each frame's controls and clock step as it is played, the ending as the
-// mission ends. Only the newest files are kept; a mission left within its
-// first second of mission time is not. A file that cannot be written costs
-// the recording only, with one line on standard error: never the mission,
-// never the pilot's save.
+// mission ends. The file is written as the mission goes, a check at a time,
+// so that a game that ends before its mission (killed, or its X server gone:
+// the X library then calls exit) leaves it as a cut recording, up to its
+// last check, or its last frame when exit ran. Only the newest files are kept; a mission left
+// within its first second of mission time is not. A file that cannot be written costs the recording
+// only, with one line on standard error: never the mission, never the pilot's save.
 //
 // It is set as the game's mission tap and added as one of its listeners: it
 // hears the player's volleys, for the weapons still reloading when the next
@@ -17,6 +19,8 @@
 #include "Events/EventListener.h"
 #include "Mission/MissionTap.h"
 #include "Replay/Replay.h"
+#include "Replay/ReplayJournal.h"
+#include "Replay/ReplayText.h"
 
 #include <array>
 #include <bitset>
@@ -28,6 +32,7 @@ class ReplayRecorder : public MissionTap, public EventListener {
 public:
     // Follows the missions of a game's world, whose version the files name.
     ReplayRecorder(MissionWorld world, std::string gameVersion);
+    ~ReplayRecorder() override;
 
     void missionBegins(const std::string& planet, unsigned seed, Uint32 clockStart,
                        const MissionFeatures& features) override;
@@ -40,12 +45,23 @@ public:
     void setKept(std::size_t kept) { m_kept = kept; }
     // The file the last mission was written to; empty when it was not kept.
     const std::string& lastFile() const { return m_lastFile; }
+    // Keeps the mission being recorded as a cut recording, every frame played
+    // so far: the game is ending before the mission does. The recorder does
+    // so by itself when the program exits mid-mission.
+    void cutShort();
+
+    ReplayRecorder(const ReplayRecorder&) = delete;
+    ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
 private:
     void addFrame(const ActionFrame& controls, Uint32 step);
     void noteVolleys();
     void noteCarriedOver();
     void noteFirstWave(MissionWorld& world);
+    // The file as the mission goes: opened once the mission is worth
+    // keeping, added to at each check.
+    void keepJournal();
+    void openJournal();
     void write();
     std::string freeFileName() const;
     void removeOldest() const;
@@ -65,6 +81,9 @@ private:
     std::bitset<9> m_everFired;
     std::array<Uint32, 9> m_lastVolley;
     std::string m_lastFile;
+    ReplayJournal m_journal;
+    WrittenFrames m_written;
+    bool m_journalTried;
 };
 
 #endif

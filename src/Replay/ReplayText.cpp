@@ -58,22 +58,32 @@ void writeRun(std::ostringstream& out, const FrameRun& run) {
     out << '\n';
 }
 
-// The runs, with each check written after the run that ends at its frame
-// (the recorder ends a run at every check).
-void writeControls(std::ostringstream& out, const Replay& replay) {
-    out << "controls\n";
-    Uint64 played = 0;
-    std::size_t check = 0;
-    for (const FrameRun& run : replay.runs) {
-        writeRun(out, run);
-        played += run.count;
-        while (check < replay.checks.size() && replay.checks[check].frame <= played) {
-            out << "= " << replay.checks[check].frame << ' ' << hashText(replay.checks[check].hash)
-                << '\n';
-            ++check;
+// The runs from where written left off, with each check written after the
+// run that ends at its frame (the recorder ends a run at every check). A cut
+// recording names its first wave after the first check that follows it, or
+// after its last frame: where the recorder, which writes a check at a time,
+// first knows it.
+void writeFrames(std::ostringstream& out, const Replay& replay, WrittenFrames& written,
+                 bool namesFirstWave) {
+    const auto nameFirstWave = [&](Uint64 frame) {
+        if (namesFirstWave && !written.firstWave && replay.firstWave != 0 &&
+            replay.firstWave <= frame) {
+            out << "first-wave " << replay.firstWave << '\n';
+            written.firstWave = true;
+        }
+    };
+    for (; written.runs < replay.runs.size(); ++written.runs) {
+        writeRun(out, replay.runs[written.runs]);
+        written.frames += replay.runs[written.runs].count;
+        while (written.checks < replay.checks.size() &&
+               replay.checks[written.checks].frame <= written.frames) {
+            const StateCheck& check = replay.checks[written.checks];
+            out << "= " << check.frame << ' ' << hashText(check.hash) << '\n';
+            ++written.checks;
+            nameFirstWave(check.frame);
         }
     }
-    out << "end\n";
+    nameFirstWave(written.frames);
 }
 
 // ---- Reading ----
@@ -104,7 +114,10 @@ std::vector<std::string> words(const std::string& line) {
 // each.
 class Parser {
 public:
-    Parser(const std::string& text, Replay& replay) : m_replay(replay) { split(text); }
+    Parser(const std::string& text, Replay& replay, CutRecordings cut)
+        : m_replay(replay), m_acceptCut(cut == CutRecordings::Accept) {
+        split(text);
+    }
 
     bool read() {
         if (m_lines.empty()) {
@@ -112,7 +125,9 @@ public:
         }
         readHeader();
         readControls();
-        readEnding();
+        if (!m_replay.cut) {
+            readEnding();
+        }
         return ok();
     }
     const std::string& why() const { return m_why; }
@@ -432,18 +447,60 @@ private:
         m_replay.checks.push_back({frame, hash});
     }
 
+    // The frame of the first wave, as a cut recording names it among its frames.
+    void readFirstWave(const std::vector<std::string>& w) {
+        if (w.size() != 2) {
+            fail("\"first-wave <frame>\" expected");
+            return;
+        }
+        if (m_namedFirstWave) {
+            fail("the first wave named twice");
+            return;
+        }
+        m_replay.firstWave = count(w[1], m_played);
+        if (ok() && m_replay.firstWave == 0) {
+            fail("a first wave at frame 0");
+        }
+        m_namedFirstWave = true;
+    }
+
+    // The text stops among the frames, at a line end: the game ended before
+    // the mission did.
+    void readCut() {
+        if (!m_acceptCut) {
+            failWhole("cut short after line " + std::to_string(m_lines.size()) + ", at frame " +
+                      std::to_string(m_played) +
+                      ": the game ended before the mission did (--replay shows it up to there)");
+            return;
+        }
+        m_replay.cut = true;
+        m_replay.frameCount = static_cast<Uint32>(m_played);
+    }
+
     void readControls() {
         std::string line;
         if (take(line) && line != "controls") {
             fail("\"controls\" expected");
         }
-        while (take(line) && line != "end") {
+        for (;;) {
+            if (ok() && atEnd()) {
+                readCut();
+                return;
+            }
+            if (!take(line) || line == "end") {
+                break;
+            }
             const std::vector<std::string> w = words(line);
             if (!w.empty() && w[0] == "=") {
                 readCheck(w);
+            } else if (!w.empty() && w[0] == "first-wave") {
+                readFirstWave(w);
             } else {
                 readRun(w);
             }
+        }
+        if (ok() && m_namedFirstWave) {
+            fail("a finished recording names its first wave in its ending only");
         }
     }
 
@@ -466,6 +523,8 @@ private:
     }
 
     Replay& m_replay;
+    bool m_acceptCut;
+    bool m_namedFirstWave = false;
     std::vector<std::string> m_lines;
     std::size_t m_next = 0;
     std::size_t m_number = 0;
@@ -481,7 +540,7 @@ std::string hashText(std::uint64_t value) {
     return text;
 }
 
-std::string replayText(const Replay& replay) {
+std::string replayHeaderText(const Replay& replay) {
     std::ostringstream out;
     const PilotProfile& pilot = replay.pilot;
     out << kMagic << kReplayFormat << '\n'
@@ -502,22 +561,39 @@ std::string replayText(const Replay& replay) {
     for (const DataFile& file : replay.files) {
         out << "file " << hashText(file.hash) << ' ' << file.path << '\n';
     }
-    out << "start " << hashText(replay.startHash) << '\n';
-    writeControls(out, replay);
-    out << "outcome " << outcomeName(replay.outcome) << '\n'
+    out << "start " << hashText(replay.startHash) << '\n' << "controls\n";
+    return out.str();
+}
+
+std::string replayFramesText(const Replay& replay, WrittenFrames& written) {
+    std::ostringstream out;
+    writeFrames(out, replay, written, true);
+    return out.str();
+}
+
+std::string replayText(const Replay& replay) {
+    std::ostringstream out;
+    out << replayHeaderText(replay);
+    WrittenFrames written;
+    writeFrames(out, replay, written, replay.cut);
+    if (replay.cut) {
+        return out.str();
+    }
+    out << "end\n"
+        << "outcome " << outcomeName(replay.outcome) << '\n'
         << "frames " << replay.frameCount << '\n'
         << "first-wave " << replay.firstWave << '\n'
         << "final " << hashText(replay.finalHash) << '\n';
     return out.str();
 }
 
-bool parseReplay(const std::string& text, Replay& replay, std::string& why) {
+bool parseReplay(const std::string& text, Replay& replay, std::string& why, CutRecordings cut) {
     replay = Replay();
     if (text.size() > kMostReplayBytes) {
         why = "larger than " + std::to_string(kMostReplayBytes >> 20U) + " MB";
         return false;
     }
-    Parser parser(text, replay);
+    Parser parser(text, replay, cut);
     if (!parser.read()) {
         why = parser.why();
         replay = Replay();
@@ -528,7 +604,7 @@ bool parseReplay(const std::string& text, Replay& replay, std::string& why) {
 
 // Read in chunks up to just past the bound, so that an enormous file, or one
 // that never ends (a device), costs no more than the bound.
-bool readReplay(const std::string& path, Replay& replay, std::string& why) {
+bool readReplay(const std::string& path, Replay& replay, std::string& why, CutRecordings cut) {
     // A pipe or a device would be waited on, perhaps for ever: only a plain
     // file is a recording.
     std::error_code error;
@@ -552,5 +628,5 @@ bool readReplay(const std::string& path, Replay& replay, std::string& why) {
         why = "cannot be read";
         return false;
     }
-    return parseReplay(text, replay, why);
+    return parseReplay(text, replay, why, cut);
 }

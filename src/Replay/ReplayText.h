@@ -10,6 +10,13 @@
 // "controls" and "end", with a check of the state every 60 frames, then the
 // ending (outcome, frame count, first wave, final state).
 //
+// A recording is written as its mission goes: the header first, then the
+// frames a check at a time. When the game ends before the mission, the file
+// stops inside the frames, without "end" and without the ending: a cut
+// recording. The frame of the first wave, needed to play it again, is then
+// given among the frames, as "first-wave <frame>" after the first check that
+// follows it (or after the last frame).
+//
 //   <step> <held> <pressed> <x> <y> <xRel> <yRel> <flags>[ *<count>]
 //
 // held and pressed are the actions as hexadecimal bit sets (bit n: the n-th
@@ -34,13 +41,34 @@ constexpr Uint32 kCheckEvery = 60;
 constexpr std::size_t kMostReplayBytes = 32U << 20U;
 constexpr Uint64 kMostReplayFrames = 2000000;
 
+// How much of a recording's frames has been written: the runs and checks
+// so far, and whether the first wave was named.
+struct WrittenFrames {
+    std::size_t runs = 0;
+    std::size_t checks = 0;
+    Uint64 frames = 0;
+    bool firstWave = false;
+};
+
+// The whole file: a cut recording stops after its frames.
 std::string replayText(const Replay& replay);
+// The header, up to and with the "controls" line.
+std::string replayHeaderText(const Replay& replay);
+// The runs and checks after those written, with the first wave once known
+// (as a cut recording names it); written then counts them too.
+std::string replayFramesText(const Replay& replay, WrittenFrames& written);
 // A state or file fingerprint as the file writes it: 16 hexadecimal digits.
 std::string hashText(std::uint64_t hash);
 
+// Whether a cut recording is read (to watch it) or refused (to verify it:
+// it has no ending to verify against).
+enum class CutRecordings { Refuse, Accept };
+
 // Reads the text into replay; false with the reason in why ("line 12: ...").
-bool parseReplay(const std::string& text, Replay& replay, std::string& why);
+bool parseReplay(const std::string& text, Replay& replay, std::string& why,
+                 CutRecordings cut = CutRecordings::Refuse);
 // The same for a file; a missing, unreadable or enormous file is refused.
-bool readReplay(const std::string& path, Replay& replay, std::string& why);
+bool readReplay(const std::string& path, Replay& replay, std::string& why,
+                CutRecordings cut = CutRecordings::Refuse);
 
 #endif
