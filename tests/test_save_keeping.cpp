@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <array>
@@ -179,7 +181,7 @@ TEST(SaveReading, AMissingSaveIsNotFoundAndAFolderInItsPlaceIsNoFile) {
 // However long the value, and however many of its bytes must be shown as
 // \xNN, the hangar's reason fits its two rows whole.
 TEST(SaveReading, ALongValueIsShownCutSoThatTheHangarsLineHoldsIt) {
-    const std::size_t kRowChars = 72; // the refusal's rows in the 1280-pixel window
+    const std::size_t kRowChars = 51; // the refusal's rows, from x 218 to the level panel
     for (const std::string& token :
          {std::string(200, '9'), std::string(200, '\0'), std::string(200, '\xFF')}) {
         std::istringstream in("40 " + token);
@@ -318,6 +320,24 @@ protected:
     Settings m_settings;
 };
 
+// The refusal's rows right of "Can be driven :", top first, as one line.
+std::string refusalLine(const std::vector<DrawCall>& calls) {
+    constexpr int kReasonX = 218;
+    std::vector<DrawCall> rows;
+    for (const DrawCall& call : calls) {
+        if (call.x == kReasonX && (call.y == 60 || call.y == 70)) {
+            rows.push_back(call);
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const DrawCall& a, const DrawCall& b) { return a.y < b.y; });
+    std::string line;
+    for (const DrawCall& row : rows) {
+        line += (line.empty() ? "" : " ") + row.text;
+    }
+    return line;
+}
+
 TEST_F(UnreadablePilotGame, ThePilotIsRefusedWithTheReasonAndItsFileIsNeverTouched) {
     for (const UnreadableSave& save : unreadableSaves()) {
         writePilot("Ace", save.text);
@@ -328,9 +348,9 @@ TEST_F(UnreadablePilotGame, ThePilotIsRefusedWithTheReasonAndItsFileIsNeverTouch
         const std::vector<std::vector<DrawCall>> frames = refusedVisit(*game, answer);
         EXPECT_EQ(answer, "Quit") << save.what << ": Return launches nothing";
         ASSERT_GT(frames.size(), 10u);
-        EXPECT_TRUE(hasText(frames[1], save.hangar)) << save.what;
+        EXPECT_EQ(refusalLine(frames[1]), save.hangar) << save.what;
         EXPECT_TRUE(hasText(frames[1], "No")) << save.what;
-        EXPECT_TRUE(hasText(frames[10], save.hangar)) << save.what << ": back on Ace";
+        EXPECT_EQ(refusalLine(frames[10]), save.hangar) << save.what << ": back on Ace";
         EXPECT_EQ(log.take(), save.fault + kNotice) << save.what << ": said once in the visit";
 
         // What follows a mission, even a practice one, and a won loot planet.

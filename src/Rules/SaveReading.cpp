@@ -15,7 +15,7 @@ namespace {
 
 // A token shown longer than this is cut, with "..." after it, so that the
 // hangar's refusal line holds it.
-constexpr std::size_t kShownTokenChars = 24;
+constexpr std::size_t kShownTokenChars = 16;
 
 // The whitespace that separates values, as formatted extraction sees it.
 bool isBlank(int c) {
