@@ -151,7 +151,7 @@ void Game::showFreePointer() {
 // Return launches only on a ship the pilot could fly in the frame before, so
 // the first frame of a visit never launches.
 bool Game::hangarFrame() {
-    HangarIndex& index = *m_index;
+    const HangarIndex& index = *m_index;
     poll();
     handleDesktopKeys();
     const bool more = hangarControls();

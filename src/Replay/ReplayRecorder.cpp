@@ -80,7 +80,7 @@ void cutLiveRecording() {
 
 } // namespace
 
-ReplayRecorder::ReplayRecorder(MissionWorld world, std::string gameVersion)
+ReplayRecorder::ReplayRecorder(const MissionWorld& world, std::string gameVersion)
     : m_world(world), m_gameVersion(std::move(gameVersion)), m_folder(kFolder), m_kept(kKept),
       m_recording(false), m_runClosed(false), m_clock(0), m_lastVolley{}, m_journalTried(false) {}
 

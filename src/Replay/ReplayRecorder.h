@@ -31,7 +31,7 @@
 class ReplayRecorder : public MissionTap, public EventListener {
 public:
     // Follows the missions of a game's world, whose version the files name.
-    ReplayRecorder(MissionWorld world, std::string gameVersion);
+    ReplayRecorder(const MissionWorld& world, std::string gameVersion);
     ~ReplayRecorder() override;
 
     void missionBegins(const std::string& planet, unsigned seed, Uint32 clockStart,

@@ -3,7 +3,7 @@
 
 #include "Replay/MissionState.h"
 
-ReplaySource::ReplaySource(const Replay& replay, MissionWorld world, bool paced)
+ReplaySource::ReplaySource(const Replay& replay, const MissionWorld& world, bool paced)
     : m_replay(replay), m_world(world), m_paced(paced), m_recorded(replay.framesInRuns()), m_run(0),
       m_inRun(0), m_played(0), m_mayEnd(false), m_seen(0), m_check(0), m_final(0),
       m_finalSeen(false), m_diverged(false), m_divergedBy(0), m_lastAgreed(0) {}

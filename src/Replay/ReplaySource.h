@@ -17,7 +17,7 @@ class ReplaySource : public MissionSource {
 public:
     // Plays replay (which must outlive the source) in a game's world, at the recorded
     // pace or as fast as the machine allows.
-    ReplaySource(const Replay& replay, MissionWorld world, bool paced);
+    ReplaySource(const Replay& replay, const MissionWorld& world, bool paced);
 
     unsigned seed() const override { return m_replay.seed; }
     Uint32 clockStart() const override { return m_replay.clockStart; }
