@@ -30,6 +30,13 @@ struct MissionFeatures {
     // The wait for Escape's release after a mission goes on showing frames
     // at the mission's pace, instead of polling as fast as it can.
     bool pacedRelease = false;
+    // Up/Down and W/S (or the keys bound to steering) move the ship in a
+    // mission. A recording keeps the motion they gave in its frames, not
+    // the feature.
+    bool keySteering = false;
+    // A mark in the bottom-right corner while a recording is watched (and
+    // at which pace) and while the sound is muted.
+    bool marks = false;
 
     // Everything the game program offers.
     static MissionFeatures program() {
@@ -40,6 +47,8 @@ struct MissionFeatures {
         features.hints = true;
         features.desktopKeys = true;
         features.pacedRelease = true;
+        features.keySteering = true;
+        features.marks = true;
         return features;
     }
 
