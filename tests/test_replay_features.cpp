@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Missions recorded by a game configured as the game program configures it,
 // each with one of its features in play: the pause, the help, the window
-// losing the keyboard, full screen, the mute, a new pilot made just before.
+// losing the keyboard, full screen, the mute, the ship steered by keys, a new
+// pilot made just before.
 // Each recording verifies: a replay plays the mission with the features it
 // was played with, whatever game plays it again.
 
@@ -50,6 +51,14 @@ SDL_Event typed(int key, char c) {
     return e;
 }
 
+// Up held for 20 frames, then S for 30.
+void steerByKeys(unsigned at) {
+    FakePlatform::keyDown(at, SDLK_UP);
+    FakePlatform::keyUp(at + 20, SDLK_UP);
+    FakePlatform::keyDown(at + 30, SDLK_s);
+    FakePlatform::keyUp(at + 60, SDLK_s);
+}
+
 // What is done to the mission, from its frame `at` on.
 struct FeatureCase {
     const char* name;
@@ -92,6 +101,7 @@ const FeatureCase kCases[] = {
          FakePlatform::keyPress(at + 30, SDLK_F11);
      }},
     {"mute", [](unsigned at) { FakePlatform::keyPress(at, SDLK_m); }},
+    {"steered_by_keys", [](unsigned at) { steerByKeys(at); }},
 };
 
 class ReplayFeatures : public ::testing::TestWithParam<FeatureCase> {
@@ -184,6 +194,31 @@ TEST_F(ReplayFeatures, APausedRecordingPlayedWithoutThePauseGoesAnotherWay) {
     writeFile("Replays/unpaused.txt", text);
     EXPECT_EQ(verify("Replays/unpaused.txt"), 1) << m_log.str();
     EXPECT_NE(m_log.str().find("the state first differs"), std::string::npos) << m_log.str();
+}
+
+// The keys' steering is in the frames' vertical motion: the recording plays
+// the same with no feature at all.
+TEST_F(ReplayFeatures, AMissionSteeredByKeysKeepsItsMotionInItsFrames) {
+    const std::string file = fly(steerByKeys);
+    ASSERT_FALSE(file.empty()) << m_log.str();
+    Replay replay;
+    std::string why;
+    ASSERT_TRUE(readReplay(file, replay, why)) << why;
+    Uint32 up = 0;
+    Uint32 down = 0;
+    for (const FrameRun& run : replay.runs) {
+        up += run.controls.held[actionIndex(Action::SteerUp)] ? run.count : 0;
+        down += run.controls.held[actionIndex(Action::SteerDown)] ? run.count : 0;
+    }
+    EXPECT_EQ(up, 20u);
+    EXPECT_EQ(down, 30u);
+    std::string text = readFile(file);
+    const std::size_t line = text.find("features pause help\n");
+    ASSERT_NE(line, std::string::npos);
+    text.replace(line, 20, "features -\n");
+    writeFile("Replays/featureless.txt", text);
+    EXPECT_EQ(verify("Replays/featureless.txt"), 0) << m_log.str();
+    EXPECT_NE(m_log.str().find(": as recorded"), std::string::npos) << m_log.str();
 }
 
 // A new pilot made in the hangar, then flown: the mission verifies.
