@@ -14,6 +14,7 @@
 #include "GameFiles.h"
 #include "Replay/ReplayRecorder.h"
 #include "Replay/ReplayText.h"
+#include "Screens/ScreenMarks.h"
 #include "Settings/Settings.h"
 #include "TestSupport.h"
 
@@ -138,6 +139,7 @@ protected:
         Autopilot pilot(game, {{"Alderande", "Moineau"}}, 20000);
         bool started = false;
         pilot.watch([&](unsigned frame) {
+            m_replayMarked += hasText(FakePlatform::lastFrame(), "REPLAY x1") ? 1 : 0;
             // The mission hides the pointer: its first frame has begun.
             if (!started && FakePlatform::cursorShown() == 0) {
                 started = true;
@@ -159,6 +161,8 @@ protected:
     ScratchDir m_dir;
     Settings m_settings;
     std::ostringstream m_log;
+    // Frames of the missions flown that showed a replay's mark.
+    unsigned m_replayMarked = 0;
 };
 
 TEST_P(ReplayFeatures, AMissionPlayedWithTheFeatureVerifies) {
@@ -219,6 +223,37 @@ TEST_F(ReplayFeatures, AMissionSteeredByKeysKeepsItsMotionInItsFrames) {
     writeFile("Replays/featureless.txt", text);
     EXPECT_EQ(verify("Replays/featureless.txt"), 0) << m_log.str();
     EXPECT_NE(m_log.str().find(": as recorded"), std::string::npos) << m_log.str();
+}
+
+// Watched in the window, a recording says so in the bottom-right corner, and
+// at which pace while the viewer hurries it; a mission played has no mark.
+TEST_F(ReplayFeatures, AWatchedRecordingShowsItsMarkAndItsPace) {
+    const std::string file = fly([](unsigned) {});
+    ASSERT_FALSE(file.empty()) << m_log.str();
+    EXPECT_EQ(m_replayMarked, 0u);
+    FakePlatform::reset();
+    FakePlatform::keyDown(100, SDLK_SPACE);
+    FakePlatform::keyUp(130, SDLK_SPACE);
+    std::vector<std::string> marks;
+    FakePlatform::onFlip([&marks](unsigned frame) {
+        std::string mark = "-";
+        for (const DrawCall& call : FakePlatform::lastFrame()) {
+            if (call.text.rfind("REPLAY", 0) == 0) {
+                EXPECT_EQ(call.y, ScreenMarks::kY) << frame;
+                EXPECT_EQ(call.x, 1108) << frame;
+                mark = call.text;
+            }
+        }
+        marks.push_back(mark);
+    });
+    EXPECT_EQ(watchReplay(file, m_settings, false), 0) << m_log.str();
+    FakePlatform::onFlip(nullptr);
+    ASSERT_GT(marks.size(), 140u);
+    // The viewer's Space is read in the frame it arrives: frames 100 to 129 hurried.
+    for (std::size_t frame = 1; frame < 140; ++frame) {
+        const bool hurried = frame >= 100 && frame < 130;
+        EXPECT_EQ(marks[frame], hurried ? "REPLAY x2" : "REPLAY x1") << frame;
+    }
 }
 
 // A new pilot made in the hangar, then flown: the mission verifies.
