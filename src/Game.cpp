@@ -7,6 +7,7 @@
 #include "Rules/HangarIndex.h"
 #include "Screens/HelpOverlay.h"
 #include "Screens/Overlay.h"
+#include "Screens/ScreenMarks.h"
 #include "Settings/BindingSettings.h"
 #include "Settings/Settings.h"
 #include "Sim/MissionClock.h"
@@ -70,14 +71,18 @@ void Game::configure(Settings& settings, bool audio) {
     m_audio = audio;
     m_features = MissionFeatures::program();
     m_score.keepProgress(m_features.safeSaves);
+    m_controls.steerWithKeys(m_features.keySteering);
 }
 
-// A window that cannot take the mode stays as the game's set-up opened it.
+// A window that cannot take the mode stays as the game's set-up opened it. A
+// scale too large for the screen is lowered once, here, and kept through
+// full screen and back.
 void Game::startAdditions() {
     if (m_settings == nullptr) {
         return;
     }
-    m_display.apply(m_settings->fullscreen(), m_settings->scale());
+    m_windowScale = Display::fitToScreen(m_settings->scale());
+    m_display.apply(m_settings->fullscreen(), m_windowScale);
     if (m_icon != nullptr) {
         ::setWindowIcon(m_icon, m_iconSize);
     }
@@ -136,7 +141,7 @@ void Game::endMusicOnOutcome(const std::vector<GameEvent>& events) {
 }
 
 void Game::toggleFullscreen() {
-    const double scale = m_settings != nullptr ? m_settings->scale() : m_display.scale();
+    const double scale = m_settings != nullptr ? m_windowScale : m_display.scale();
     if (!m_display.apply(!m_display.isFullscreen(), scale)) {
         return;
     }
@@ -147,6 +152,9 @@ void Game::toggleFullscreen() {
 }
 
 void Game::present() {
+    if (m_features.marks && m_sound.isOpen() && m_sound.isMuted()) {
+        ScreenMarks::drawMuted(m_screen);
+    }
     m_display.present();
 }
 

@@ -147,6 +147,8 @@ private:
     void fireHeldWeapons();
     void aimGuidedWeapons();
     void drawMission();
+    // The mark of a recording being watched, at its pace.
+    void drawReplayMark();
     // One frame of the mission: the pause and the other overlays first, then,
     // unless one is open, the simulation.
     void runMissionFrame();
@@ -180,7 +182,8 @@ private:
     // The sound's part of a frame's events: the mission's music ends in a win
     // or loss sting the first time the mission is won or lost.
     void endMusicOnOutcome(const std::vector<GameEvent>& events);
-    // Shows the frame drawn on m_screen.
+    // Shows the frame drawn on m_screen, with the muted mark while the
+    // sound is muted.
     void present();
 
     // Escape held, or tapped within the last frame, and not taken by an overlay.
@@ -224,6 +227,8 @@ private:
     // The window around the picture, and the settings it comes from.
     Display m_display;
     Settings* m_settings;
+    // The settings' scale, as the screen lets the window take it.
+    double m_windowScale = 1.0;
     bool m_audio;
     MissionFeatures m_features;
     Sound m_sound;

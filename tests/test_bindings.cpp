@@ -51,6 +51,8 @@ TEST(BindingsTest, TheDefaultsAreTheGamesOwnControls) {
         {Action::Mute, {keyBinding(SDLK_m)}},
         {Action::Fullscreen, {keyBinding(SDLK_F11)}},
         {Action::Help, {keyBinding(SDLK_F1), keyBinding(SDLK_h)}},
+        {Action::SteerUp, {keyBinding(SDLK_UP), keyBinding(SDLK_w)}},
+        {Action::SteerDown, {keyBinding(SDLK_DOWN), keyBinding(SDLK_s)}},
     };
     const Bindings bindings = Bindings::defaults();
     for (const Case& c : cases) {
@@ -96,6 +98,9 @@ TEST(BindingsTest, ThePadDefaultsFollowTheCommonLayout) {
         {Action::PreviousLevel,
          {padAxisBinding(1, -1), padAxisBinding(7, -1), padHatBinding(SDL_HAT_UP)}},
         {Action::Pause, {}},
+        // The stick's own axis steers already, by how far it is pushed.
+        {Action::SteerUp, {}},
+        {Action::SteerDown, {}},
     };
     const Bindings bindings = Bindings::defaults();
     for (const Case& c : cases) {

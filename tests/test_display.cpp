@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window around the picture: by default the game's own window is the
 // picture; a scaled or full-screen window shows the 1280x720 picture copied
-// nearest pixel, and pointer positions map back to the picture's pixels.
+// nearest pixel, and pointer positions map back to the picture's pixels. A
+// scale too large for the screen is lowered to the largest that fits.
 
+#include "Common/Log.h"
 #include "Control/Input.h"
 #include "Display/Display.h"
 #include "Display/VideoDriver.h"
@@ -13,6 +15,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -129,6 +132,50 @@ TEST_F(DisplayTest, TheCapturedPointerIsHeldAtThePicturesCentreInTheWindow) {
 bool overSdl2() {
     const SDL_version* linked = SDL_Linked_Version();
     return linked->patch >= 50;
+}
+
+TEST(ScreenFitTest, AScaleTooLargeForTheScreenIsLoweredByQuartersNeverBelowOne) {
+    struct Case {
+        double asked;
+        int screenW;
+        int screenH;
+        double fitted;
+    };
+    const Case cases[] = {
+        {4.0, 2600, 1500, 2.0}, // the real-window tests' screen
+        {2.0, 2600, 1500, 2.0}, // fits as it is
+        {2.0, 2560, 1440, 2.0}, // exactly
+        {2.0, 1920, 1080, 1.5}, // the common desktop
+        {1.5, 1920, 1080, 1.5},
+        {4.0, 3840, 2160, 3.0}, // by quarters: 3840 / 1280 is 3
+        {2.5, 3840, 2160, 2.5},
+        {4.0, 3000, 2000, 2.25}, // 3000 / 1280 is 2.34: its quarter below
+        {3.0, 1366, 768, 1.0},
+        {2.0, 1024, 768, 1.0}, // a screen smaller than the picture: never below 1
+        {1.0, 800, 600, 1.0},
+        {1.3, 1600, 900, 1.25},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(Display::fittingScale(c.asked, c.screenW, c.screenH), c.fitted)
+            << c.asked << " on " << c.screenW << "x" << c.screenH;
+    }
+}
+
+TEST(ScreenFitTest, ALoweredScaleIsSaidOnStandardErrorAndAFittingOneIsNot) {
+    std::ostringstream log;
+    Log::redirect(&log);
+    EXPECT_DOUBLE_EQ(Display::fitToScreen(4.0, 2600, 1500), 2.0);
+    EXPECT_EQ(log.str(), "korvath: scale 4 is too large for the 2600x1500 screen; the window "
+                         "opens at scale 2\n");
+    log.str("");
+    EXPECT_DOUBLE_EQ(Display::fitToScreen(2.5, 1920, 1080), 1.5);
+    EXPECT_EQ(log.str(), "korvath: scale 2.5 is too large for the 1920x1080 screen; the window "
+                         "opens at scale 1.5\n");
+    log.str("");
+    EXPECT_DOUBLE_EQ(Display::fitToScreen(1.5, 1920, 1080), 1.5);
+    EXPECT_DOUBLE_EQ(Display::fitToScreen(1.0, 800, 600), 1.0);
+    EXPECT_EQ(log.str(), "");
+    Log::redirect(nullptr);
 }
 
 TEST(VideoDriverTest, NoWindowSystemAsksForTheX11DriverAndANamedDriverIsKept) {

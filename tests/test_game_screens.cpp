@@ -14,6 +14,7 @@
 #include "Screens/HelpOverlay.h"
 #include "Screens/PauseOverlay.h"
 #include "Screens/PilotCreation.h"
+#include "Screens/ScreenMarks.h"
 #include "Settings/Settings.h"
 #include "TestSupport.h"
 
@@ -222,6 +223,49 @@ TEST_F(GameScreensTest, MMutesTheSoundAndTheSettingsKeepIt) {
     EXPECT_FALSE(m_settings.mute());
     EXPECT_NE(readFile("settings.txt").find("mute = false"), std::string::npos)
         << readFile("settings.txt");
+}
+
+// While muted, the hangar and the mission say so in the bottom-right corner;
+// M again takes the mark away.
+TEST_F(GameScreensTest, WhileMutedTheScreensShowTheMutedMark) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    m_settings.load("settings.txt");
+    auto game = std::make_unique<Game>();
+    game->configure(m_settings, true);
+    ASSERT_TRUE(game->init());
+    FakePlatform::setTicks(100000);
+    FakePlatform::keyPress(2, SDLK_m);
+    FakePlatform::keyPress(6, SDLK_m);
+    FakePlatform::keyPress(8, SDLK_m);
+    FakePlatform::keyPress(10, SDLK_RIGHT);
+    FakePlatform::keyPress(12, SDLK_RETURN);
+    FrameLog log;
+    ASSERT_EQ(game->menu(), "> Alpha");
+    const unsigned mission = FakePlatform::frames();
+    FakePlatform::keyPress(mission + 4, SDLK_m);
+    FakePlatform::keyPress(mission + 8, SDLK_ESCAPE);
+    game->rush("Alpha");
+    const auto marked = [&log](unsigned frame) {
+        const DrawCall* mark = findText(log.frame(frame), ScreenMarks::kMuted);
+        if (mark != nullptr) {
+            EXPECT_EQ(mark->x, 1196) << frame;
+            EXPECT_EQ(mark->y, ScreenMarks::kY) << frame;
+        }
+        return mark != nullptr;
+    };
+    struct Shown {
+        unsigned frame;
+        bool marked;
+    };
+    const Shown shown[] = {
+        {1, false},           {2, true},           {5, true},
+        {6, false},           {7, false},          {8, true},
+        {mission + 1, true},  {mission + 3, true}, {mission + 4, false},
+        {mission + 6, false},
+    };
+    for (const Shown& s : shown) {
+        EXPECT_EQ(marked(s.frame), s.marked) << "frame " << s.frame;
+    }
 }
 
 } // namespace

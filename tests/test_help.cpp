@@ -56,6 +56,8 @@ TEST_F(HelpTest, TheControlsAreListedAsTheyAreBound) {
              "  Cutter : clic droit",
              "  Disper : E",
              "  Sniper Rifle : Y",
+             "  Monter : Up, W",
+             "  Descendre : Down, S",
              "  Toutes les armes : Space",
              "  Pause : P, Pause",
              "  Rentrer a la base : Escape",
@@ -77,6 +79,11 @@ TEST_F(HelpTest, AReboundKeyShowsItsNewName) {
     EXPECT_FALSE(shows(help, "  Disper : E"));
     EXPECT_TRUE(shows(help, "  Lancer la mission : Return, clic milieu"));
     EXPECT_TRUE(shows(help, "  Son coupe ou remis : (rien)"));
+    m_bindings.clear(Action::SteerUp);
+    m_bindings.bind(Action::SteerUp, keyBinding(SDLK_i));
+    const HelpOverlay steered(m_bindings, false, "Saves");
+    EXPECT_TRUE(shows(steered, "  Monter : I"));
+    EXPECT_TRUE(shows(steered, "  Descendre : Down, S"));
 }
 
 TEST_F(HelpTest, ThePadShowsOnlyWhenOneIsConnected) {
@@ -130,7 +137,8 @@ TEST_F(HelpTest, TheRulesAndTheSavesFolderAreThere) {
     for (const char* part :
          {"Gagner une mission", "Perdre une mission", "GAME OVER", "bord droit",
           "coeur du vaisseau", "Butin", "CPU", "Bouclier", "Missile Launcher et",
-          "Sniper Rifle : aucune planete", "  /home/ace/.local/share/korvath/Saves/<pilote>.txt"}) {
+          "Sniper Rifle : aucune planete", "  /home/ace/.local/share/korvath/Saves/<pilote>.txt",
+          "Enregistrements", "  /home/ace/.local/share/korvath/Replays/", "--replay"}) {
         EXPECT_NE(text.find(part), std::string::npos) << part;
     }
     // Plain ASCII only: the font has no accents.
@@ -149,6 +157,8 @@ TEST_F(HelpTest, TheRulesAndTheSavesFolderAreThere) {
     }
     EXPECT_TRUE(shown);
     EXPECT_EQ(HelpOverlay::currentSavesFolder().substr(0, 1), "/");
+    // A saves folder named alone: the recordings' beside it, named alone too.
+    EXPECT_TRUE(shows(HelpOverlay(m_bindings, false, "Saves"), "  Replays/"));
 }
 
 TEST_F(HelpTest, TheTextsLieInsideTheDarkPanelAndNoneCoversAnother) {

@@ -4,6 +4,7 @@
 // and every timer in it; Escape still leaves; a key down and up within one
 // frame counts as a held one.
 
+#include "DrawnFrame.h"
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
@@ -227,6 +228,40 @@ TEST_F(PauseTest, AltReturnNeverLaunches) {
     FakePlatform::keyUp(7, SDLK_LALT);
     FakePlatform::keyPress(10, SDLK_ESCAPE);
     EXPECT_EQ(m_game->menu(), "Quit");
+}
+
+// Drawn over a white picture: under every pixel of both texts, the panel.
+TEST(PauseOverlayTest, ItsTextsLieOnADarkPanelClearOfTheMissionsOwnTexts) {
+    FakePlatform::reset();
+    SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 1280, 720, 32, 0, 0, 0, 0);
+    ASSERT_NE(screen, nullptr);
+    const Uint32 white = SDL_MapRGB(screen->format, 255, 255, 255);
+    SDL_FillRect(screen, nullptr, white);
+    const PauseOverlay pause;
+    const std::vector<DrawCall> drawn = drawnFrame([&] { pause.draw(screen); });
+    ASSERT_EQ(drawn.size(), 2u);
+    const auto pixel = [screen](int x, int y) {
+        return static_cast<Uint32*>(screen->pixels)[y * screen->pitch / 4 + x];
+    };
+    for (const DrawCall& text : drawn) {
+        const int right = text.x + 8 * static_cast<int>(text.text.size());
+        for (int y = text.y - 1; y <= text.y + 8; ++y) {
+            EXPECT_NE(pixel(text.x - 1, y), white) << text.text << " row " << y;
+            EXPECT_NE(pixel(right, y), white) << text.text << " row " << y;
+        }
+        for (int x = text.x; x < right; ++x) {
+            EXPECT_NE(pixel(x, text.y - 1), white) << text.text << " column " << x;
+            EXPECT_NE(pixel(x, text.y + 8), white) << text.text << " column " << x;
+        }
+    }
+    // The picture round the panel is left as it was: the mission's own
+    // texts in the top-left corner (rows 10 to 67) stay readable.
+    const SDL_Rect panel = PauseOverlay::backdrop(*screen);
+    EXPECT_GT(panel.y, 67);
+    EXPECT_EQ(pixel(panel.x - 1, panel.y - 1), white);
+    EXPECT_EQ(pixel(panel.x + panel.w, panel.y + panel.h), white);
+    EXPECT_EQ(pixel(12, 10), white);
+    SDL_FreeSurface(screen);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Missions recorded by a game configured as the game program configures it,
 // each with one of its features in play: the pause, the help, the window
-// losing the keyboard, full screen, the mute, a new pilot made just before.
+// losing the keyboard, full screen, the mute, the ship steered by keys, a new
+// pilot made just before.
 // Each recording verifies: a replay plays the mission with the features it
 // was played with, whatever game plays it again.
 
@@ -13,6 +14,7 @@
 #include "GameFiles.h"
 #include "Replay/ReplayRecorder.h"
 #include "Replay/ReplayText.h"
+#include "Screens/ScreenMarks.h"
 #include "Settings/Settings.h"
 #include "TestSupport.h"
 
@@ -48,6 +50,14 @@ SDL_Event typed(int key, char c) {
     e.key.keysym.sym = static_cast<SDLKey>(key);
     e.key.keysym.unicode = static_cast<Uint16>(c);
     return e;
+}
+
+// Up held for 20 frames, then S for 30.
+void steerByKeys(unsigned at) {
+    FakePlatform::keyDown(at, SDLK_UP);
+    FakePlatform::keyUp(at + 20, SDLK_UP);
+    FakePlatform::keyDown(at + 30, SDLK_s);
+    FakePlatform::keyUp(at + 60, SDLK_s);
 }
 
 // What is done to the mission, from its frame `at` on.
@@ -92,6 +102,7 @@ const FeatureCase kCases[] = {
          FakePlatform::keyPress(at + 30, SDLK_F11);
      }},
     {"mute", [](unsigned at) { FakePlatform::keyPress(at, SDLK_m); }},
+    {"steered_by_keys", [](unsigned at) { steerByKeys(at); }},
 };
 
 class ReplayFeatures : public ::testing::TestWithParam<FeatureCase> {
@@ -128,6 +139,7 @@ protected:
         Autopilot pilot(game, {{"Alderande", "Moineau"}}, 20000);
         bool started = false;
         pilot.watch([&](unsigned frame) {
+            m_replayMarked += hasText(FakePlatform::lastFrame(), "REPLAY x1") ? 1 : 0;
             // The mission hides the pointer: its first frame has begun.
             if (!started && FakePlatform::cursorShown() == 0) {
                 started = true;
@@ -149,6 +161,8 @@ protected:
     ScratchDir m_dir;
     Settings m_settings;
     std::ostringstream m_log;
+    // Frames of the missions flown that showed a replay's mark.
+    unsigned m_replayMarked = 0;
 };
 
 TEST_P(ReplayFeatures, AMissionPlayedWithTheFeatureVerifies) {
@@ -184,6 +198,62 @@ TEST_F(ReplayFeatures, APausedRecordingPlayedWithoutThePauseGoesAnotherWay) {
     writeFile("Replays/unpaused.txt", text);
     EXPECT_EQ(verify("Replays/unpaused.txt"), 1) << m_log.str();
     EXPECT_NE(m_log.str().find("the state first differs"), std::string::npos) << m_log.str();
+}
+
+// The keys' steering is in the frames' vertical motion: the recording plays
+// the same with no feature at all.
+TEST_F(ReplayFeatures, AMissionSteeredByKeysKeepsItsMotionInItsFrames) {
+    const std::string file = fly(steerByKeys);
+    ASSERT_FALSE(file.empty()) << m_log.str();
+    Replay replay;
+    std::string why;
+    ASSERT_TRUE(readReplay(file, replay, why)) << why;
+    Uint32 up = 0;
+    Uint32 down = 0;
+    for (const FrameRun& run : replay.runs) {
+        up += run.controls.held[actionIndex(Action::SteerUp)] ? run.count : 0;
+        down += run.controls.held[actionIndex(Action::SteerDown)] ? run.count : 0;
+    }
+    EXPECT_EQ(up, 20u);
+    EXPECT_EQ(down, 30u);
+    std::string text = readFile(file);
+    const std::size_t line = text.find("features pause help\n");
+    ASSERT_NE(line, std::string::npos);
+    text.replace(line, 20, "features -\n");
+    writeFile("Replays/featureless.txt", text);
+    EXPECT_EQ(verify("Replays/featureless.txt"), 0) << m_log.str();
+    EXPECT_NE(m_log.str().find(": as recorded"), std::string::npos) << m_log.str();
+}
+
+// Watched in the window, a recording says so in the bottom-right corner, and
+// at which pace while the viewer hurries it; a mission played has no mark.
+TEST_F(ReplayFeatures, AWatchedRecordingShowsItsMarkAndItsPace) {
+    const std::string file = fly([](unsigned) {});
+    ASSERT_FALSE(file.empty()) << m_log.str();
+    EXPECT_EQ(m_replayMarked, 0u);
+    FakePlatform::reset();
+    FakePlatform::keyDown(100, SDLK_SPACE);
+    FakePlatform::keyUp(130, SDLK_SPACE);
+    std::vector<std::string> marks;
+    FakePlatform::onFlip([&marks](unsigned frame) {
+        std::string mark = "-";
+        for (const DrawCall& call : FakePlatform::lastFrame()) {
+            if (call.text.rfind("REPLAY", 0) == 0) {
+                EXPECT_EQ(call.y, ScreenMarks::kY) << frame;
+                EXPECT_EQ(call.x, 1108) << frame;
+                mark = call.text;
+            }
+        }
+        marks.push_back(mark);
+    });
+    EXPECT_EQ(watchReplay(file, m_settings, false), 0) << m_log.str();
+    FakePlatform::onFlip(nullptr);
+    ASSERT_GT(marks.size(), 140u);
+    // The viewer's Space is read in the frame it arrives: frames 100 to 129 hurried.
+    for (std::size_t frame = 1; frame < 140; ++frame) {
+        const bool hurried = frame >= 100 && frame < 130;
+        EXPECT_EQ(marks[frame], hurried ? "REPLAY x2" : "REPLAY x1") << frame;
+    }
 }
 
 // A new pilot made in the hangar, then flown: the mission verifies.

@@ -41,6 +41,11 @@ enum class Action {
     Help,
     // The hangar: a new pilot.
     NewPilot,
+    // The mission: the ship up or down by keys, at the pad's full speed
+    // while held. Last, so that the action sets of older recordings read
+    // as they were written.
+    SteerUp,
+    SteerDown,
     Count
 };
 

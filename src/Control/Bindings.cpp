@@ -54,6 +54,11 @@ const DefaultBinding kDefaults[] = {
     {Action::Help, {Device::Key, SDLK_h, 0}},
     {Action::Mute, {Device::Key, SDLK_m, 0}},
     {Action::NewPilot, {Device::Key, SDLK_n, 0}},
+    // The arrows are the hangar's levels there, free in a mission.
+    {Action::SteerUp, {Device::Key, SDLK_UP, 0}},
+    {Action::SteerUp, {Device::Key, SDLK_w, 0}},
+    {Action::SteerDown, {Device::Key, SDLK_DOWN, 0}},
+    {Action::SteerDown, {Device::Key, SDLK_s, 0}},
     // An Xbox-style pad as SDL 1.2 numbers it on Linux: A, B, X, Y are
     // buttons 0 to 3, the shoulders 4 and 5, Back 6, Start 7; the left stick
     // is axes 0 and 1, the triggers axes 2 and 5 (at rest fully negative),
@@ -91,7 +96,8 @@ const char* const kActionNames[kActionCount] = {
     "fire_brexit", "fire_hecto",     "fire_sniper",   "fire_all",         "leave",
     "launch",      "next_ship",      "previous_ship", "next_pilot",       "previous_pilot",
     "next_level",  "previous_level", "point_forward", "point_back",       "pause",
-    "mute",        "fullscreen",     "help",          "new_pilot",
+    "mute",        "fullscreen",     "help",          "new_pilot",        "steer_up",
+    "steer_down",
 };
 
 } // namespace

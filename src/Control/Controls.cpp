@@ -22,6 +22,12 @@ int Controls::steering(int axis) {
     return past * kSteerSpeed / (32767 - kDeadZone);
 }
 
+int Controls::keySteering(bool up, bool down) {
+    return (down ? kSteerSpeed : 0) - (up ? kSteerSpeed : 0);
+}
+
+// The keys' and the stick's steering go into the frame's vertical motion, as
+// the mouse's does, so that a recording keeps them with it.
 void Controls::read() {
     for (std::size_t i = 0; i < kActionCount; ++i) {
         const Action action = static_cast<Action>(i);
@@ -37,6 +43,9 @@ void Controls::read() {
     m_frame.yRel = in.getYRel();
     if (m_pad != nullptr && kSteerAxis < m_pad->getNbAxes()) {
         m_frame.yRel += steering(m_pad->getAxeValue(kSteerAxis));
+    }
+    if (m_keySteering) {
+        m_frame.yRel += keySteering(held(Action::SteerUp), held(Action::SteerDown));
     }
     m_frame.close = in.terminer();
     m_frame.focusLost = in.focusLost();

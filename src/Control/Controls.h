@@ -38,6 +38,11 @@ public:
     // The steering of a stick's position: none inside the dead zone, then in
     // proportion to the deflection past it.
     static int steering(int axis);
+    // The steering keys held (steer up, steer down) move the ship at the
+    // stick's full speed, both together not at all. Off until turned on:
+    // the game's own mission is steered by the mouse alone.
+    void steerWithKeys(bool on) { m_keySteering = on; }
+    static int keySteering(bool up, bool down);
 
     // Reads the input as it stands after its poll.
     void read();
@@ -72,6 +77,7 @@ private:
     const Input* m_input;
     const Bindings& m_bindings;
     const InputAndJoy* m_pad;
+    bool m_keySteering = false;
     ActionFrame m_frame;
     // Pad controls have no list of presses: a press is a control found held
     // that was not at the read before.

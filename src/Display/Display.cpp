@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Display/Display.h"
 
-#include "Rules/GameLimits.h"
 #include "Common/Log.h"
+#include "Rules/GameLimits.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -15,21 +16,62 @@ constexpr int kPictureW = kWindowWidth;
 constexpr int kPictureH = kWindowHeight;
 constexpr int kDepth = 32;
 
-// The size of the full screen: the largest mode the library lists, else the
-// picture's own.
+constexpr double kScaleSteps = 4.0; // quarters
+
+// The size of the full screen: the screen's, else the picture's own.
 void fullscreenSize(int& w, int& h) {
-    w = kPictureW;
-    h = kPictureH;
-    SDL_Rect** modes = SDL_ListModes(nullptr, SDL_FULLSCREEN | SDL_SWSURFACE);
-    // The library answers -1 for "any size".
-    if (modes == nullptr || reinterpret_cast<std::intptr_t>(modes) == -1 || modes[0] == nullptr) {
-        return;
+    if (!Display::screenSize(w, h)) {
+        w = kPictureW;
+        h = kPictureH;
     }
-    w = modes[0]->w;
-    h = modes[0]->h;
+}
+
+std::string scaleText(double scale) {
+    std::ostringstream text;
+    text << scale;
+    return text.str();
 }
 
 } // namespace
+
+bool Display::screenSize(int& w, int& h) {
+    SDL_Rect** modes = SDL_ListModes(nullptr, SDL_FULLSCREEN | SDL_SWSURFACE);
+    // The library answers -1 for "any size".
+    if (modes == nullptr || reinterpret_cast<std::intptr_t>(modes) == -1 || modes[0] == nullptr) {
+        return false;
+    }
+    w = modes[0]->w;
+    h = modes[0]->h;
+    return true;
+}
+
+double Display::fittingScale(double scale, int screenW, int screenH) {
+    const auto fits = [screenW, screenH](double s) {
+        return std::lround(kPictureW * s) <= screenW && std::lround(kPictureH * s) <= screenH;
+    };
+    if (fits(scale)) {
+        return scale;
+    }
+    const double room = std::min(static_cast<double>(screenW) / kPictureW,
+                                 static_cast<double>(screenH) / kPictureH);
+    return std::max(kMinScale, std::floor(room * kScaleSteps) / kScaleSteps);
+}
+
+double Display::fitToScreen(double scale) {
+    int w = 0;
+    int h = 0;
+    return screenSize(w, h) ? fitToScreen(scale, w, h) : scale;
+}
+
+double Display::fitToScreen(double scale, int screenW, int screenH) {
+    const double fitted = fittingScale(scale, screenW, screenH);
+    if (fitted < scale) {
+        Log::line("korvath: scale " + scaleText(scale) + " is too large for the " +
+                  std::to_string(screenW) + "x" + std::to_string(screenH) +
+                  " screen; the window opens at scale " + scaleText(fitted));
+    }
+    return fitted;
+}
 
 Display::Display(SDL_Surface*& screen)
     : m_screen(screen), m_canvas(nullptr), m_window(screen), m_fullscreen(false), m_scale(1.0) {}

@@ -35,6 +35,17 @@ public:
     static constexpr double kMinScale = 1.0;
     static constexpr double kMaxScale = 4.0;
 
+    // The screen's size, as the library's largest full-screen mode; false
+    // when the library does not say (it takes any size).
+    static bool screenSize(int& w, int& h);
+    // The scale, or the largest by quarters at which the window fits a
+    // screen of that size when it does not; never below 1.
+    static double fittingScale(double scale, int screenW, int screenH);
+    // The scale the window opens at: the one asked, lowered to fit this
+    // screen, with one line on standard error when it is.
+    static double fitToScreen(double scale);
+    static double fitToScreen(double scale, int screenW, int screenH);
+
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 

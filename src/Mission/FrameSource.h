@@ -30,6 +30,9 @@ public:
     virtual bool read(Controls& controls, MissionClock& clock, Uint32& step) = 0;
     // Whether the frames are drawn and shown.
     virtual bool showsFrames() const = 0;
+    // The pace a recording is watched at (1, or 2 while hurried); 0 for the
+    // player's frames and for a recording checked unseen.
+    virtual int watchedPace() const = 0;
     // Waits out the frame begun at lastFresh; the time the next begins.
     virtual Uint32 pace(Uint32 lastFresh) = 0;
 };

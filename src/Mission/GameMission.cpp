@@ -8,6 +8,7 @@
 #include "Mission/RecordedFrames.h"
 #include "Screens/GameOverPrompt.h"
 #include "Screens/PauseOverlay.h"
+#include "Screens/ScreenMarks.h"
 #include "Sim/MissionClock.h"
 
 namespace {
@@ -155,6 +156,16 @@ void Game::drawMission() {
             GameOverPrompt::draw(m_screen,
                                  {!m_player.getIsAlive(), m_waver.hasLost(), m_waver.hasWon()});
         }
+    }
+    drawReplayMark();
+}
+
+// Only while a recording is watched in a window: a played mission and a
+// recording checked unseen have none.
+void Game::drawReplayMark() {
+    const int pace = m_frames->watchedPace();
+    if (m_features.marks && pace > 0) {
+        ScreenMarks::drawReplay(m_screen, pace);
     }
 }
 

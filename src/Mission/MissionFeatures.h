@@ -35,6 +35,13 @@ struct MissionFeatures {
     // another game saved for the pilot meanwhile; counts stop at their
     // largest value.
     bool safeSaves = false;
+    // Up/Down and W/S (or the keys bound to steering) move the ship in a
+    // mission. A recording keeps the motion they gave in its frames, not
+    // the feature.
+    bool keySteering = false;
+    // A mark in the bottom-right corner while a recording is watched (and
+    // at which pace) and while the sound is muted.
+    bool marks = false;
 
     // Everything the game program offers.
     static MissionFeatures program() {
@@ -46,6 +53,8 @@ struct MissionFeatures {
         features.desktopKeys = true;
         features.pacedRelease = true;
         features.safeSaves = true;
+        features.keySteering = true;
+        features.marks = true;
         return features;
     }
 

@@ -26,6 +26,7 @@ public:
     void begin(const std::string& planet, MissionClock& clock, MissionFeatures& features) override;
     bool read(Controls& controls, MissionClock& clock, Uint32& step) override;
     bool showsFrames() const override { return true; }
+    int watchedPace() const override { return 0; }
     Uint32 pace(Uint32 lastFresh) override;
 
 private:

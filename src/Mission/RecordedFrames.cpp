@@ -42,6 +42,13 @@ bool RecordedFrames::showsFrames() const {
     return m_recording.paced();
 }
 
+int RecordedFrames::watchedPace() const {
+    if (!m_recording.paced()) {
+        return 0;
+    }
+    return m_hurried ? 2 : 1;
+}
+
 Uint32 RecordedFrames::pace(Uint32 lastFresh) {
     if (!m_recording.paced()) {
         return SDL_GetTicks();

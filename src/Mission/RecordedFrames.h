@@ -25,6 +25,7 @@ public:
     void begin(const std::string& planet, MissionClock& clock, MissionFeatures& features) override;
     bool read(Controls& controls, MissionClock& clock, Uint32& step) override;
     bool showsFrames() const override;
+    int watchedPace() const override;
     Uint32 pace(Uint32 lastFresh) override;
 
 private:

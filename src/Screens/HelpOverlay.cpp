@@ -32,6 +32,7 @@ constexpr int kCloseY = 668;
 constexpr int kCharWidth = 8;
 
 constexpr TextColour kPanelShade = {10, 10, 30, 255};
+constexpr const char* kReplaysFolder = "Replays";
 
 struct ControlEntry {
     const char* label;
@@ -49,6 +50,11 @@ constexpr ControlEntry kHangarControls[] = {
     {"Clic sur un panneau, suivant", Action::PointForward},
     {"Clic sur un panneau, precedent", Action::PointBack},
     {"Quitter le jeu", Action::Leave},
+};
+
+constexpr ControlEntry kSteeringControls[] = {
+    {"Monter", Action::SteerUp},
+    {"Descendre", Action::SteerDown},
 };
 
 constexpr ControlEntry kMissionControls[] = {
@@ -153,6 +159,13 @@ std::string fitColumn(const std::string& text) {
     return "..." + text.substr(text.size() - (room - 3));
 }
 
+// The recordings are kept beside the saves, in the same working directory.
+std::string replaysBeside(const std::string& savesFolder) {
+    const std::size_t slash = savesFolder.find_last_of('/');
+    return slash == std::string::npos ? std::string(kReplaysFolder)
+                                      : savesFolder.substr(0, slash + 1) + kReplaysFolder;
+}
+
 Sint16 centred(const std::string& text) {
     return static_cast<Sint16>(kPanelX +
                                (kPanelW - kCharWidth * static_cast<int>(text.size())) / 2);
@@ -188,7 +201,10 @@ void HelpOverlay::addControls(const Bindings& bindings, bool padConnected) {
     entry("Nouveau pilote", Action::NewPilot);
     y += kSectionGap;
     addLine(kLeftColumn, y, "En mission", true);
-    addLine(kLeftColumn, y, "  La souris monte et descend le vaisseau.");
+    addLine(kLeftColumn, y, "  La souris monte et descend le vaisseau, ou :");
+    for (const ControlEntry& control : kSteeringControls) {
+        entry(control.label, control.action);
+    }
     for (int id = 1; id < kWeaponIdCount; ++id) {
         entry(weaponFacts(id).name, fireAction(id));
     }
@@ -217,6 +233,11 @@ void HelpOverlay::addRules(const std::string& savesFolder) {
     addLine(kRightColumn, y, fitColumn("  " + savesFolder + "/<pilote>.txt"));
     addLine(kRightColumn, y, "  La liste des pilotes : index.txt, dans le meme dossier.");
     addLine(kRightColumn, y, "  Nouveau pilote (a gauche) en cree un depuis le hangar.");
+    y += kSectionGap;
+    addLine(kRightColumn, y, "Enregistrements", true);
+    addLine(kRightColumn, y, "  Chaque mission jouee est enregistree dans :");
+    addLine(kRightColumn, y, fitColumn("  " + replaysBeside(savesFolder) + "/"));
+    addLine(kRightColumn, y, "  korvath --replay <fichier> la montre de nouveau.");
 }
 
 void HelpOverlay::addLine(Sint16 x, int& y, const std::string& text, bool heading) {

@@ -5,8 +5,8 @@
 // The help, over the hangar or the mission (which stands still under it):
 // the controls as they are bound now (keys, mouse buttons and, when one is
 // connected, the pad), how a mission is won and lost, what loot, CPU and the
-// shield mean, and where the saves live. F1 or H closes it, and so does
-// Escape, which then leaves nothing else.
+// shield mean, and where the saves and the recordings live. F1 or H closes
+// it, and so does Escape, which then leaves nothing else.
 
 #include "Screens/Overlay.h"
 
@@ -20,7 +20,8 @@ struct Binding;
 
 class HelpOverlay : public Overlay {
 public:
-    // The texts are made once, from the bindings as they are now.
+    // The texts are made once, from the bindings as they are now; the
+    // recordings' folder is named beside the saves' folder.
     HelpOverlay(const Bindings& bindings, bool padConnected, const std::string& savesFolder);
 
     // False once Help is pressed again.

@@ -12,6 +12,10 @@ constexpr int kCharWidth = 8;
 // Centred on the window, below the mission's own texts in its top-left corner.
 constexpr int kBannerY = 340;
 constexpr int kHintsY = 356;
+// A dark panel under both texts, a margin round them, so that no ship or shot
+// of the frozen picture crosses them.
+constexpr int kMargin = 10;
+constexpr TextColour kPanelShade = {10, 10, 30, 255};
 
 Sint16 centred(const SDL_Surface& screen, const char* text) {
     return static_cast<Sint16>((screen.w - kCharWidth * static_cast<int>(std::strlen(text))) / 2);
@@ -26,7 +30,16 @@ bool PauseOverlay::update(const Controls& controls) {
     return !controls.pressed(Action::Pause);
 }
 
+SDL_Rect PauseOverlay::backdrop(const SDL_Surface& screen) {
+    const int width = kCharWidth * static_cast<int>(std::strlen(kHints)) + 2 * kMargin;
+    const int height = kHintsY + kCharWidth - kBannerY + 2 * kMargin;
+    return SDL_Rect{static_cast<Sint16>(centred(screen, kHints) - kMargin),
+                    static_cast<Sint16>(kBannerY - kMargin), static_cast<Uint16>(width),
+                    static_cast<Uint16>(height)};
+}
+
 void PauseOverlay::draw(SDL_Surface* screen) const {
+    fillPanel(screen, backdrop(*screen), kPanelShade);
     drawText(screen, centred(*screen, kBanner), kBannerY, kBanner, kYellowText);
     drawText(screen, centred(*screen, kHints), kHintsY, kHints, kWhiteText);
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Settings/BindingSettings.h"
 
+#include "Common/Log.h"
 #include "Control/BindingText.h"
 #include "Control/Bindings.h"
-#include "Common/Log.h"
 #include "Settings/Settings.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ const Action kMissionActions[] = {
     Action::FireGun,     Action::FireCutter, Action::FireDisper, Action::FireProtoSeeker,
     Action::FireMissile, Action::FireBrexit, Action::FireHecto,  Action::FireSniper,
     Action::FireAll,     Action::Leave,      Action::Pause,      Action::Mute,
-    Action::Fullscreen,  Action::Help,
+    Action::Fullscreen,  Action::Help,       Action::SteerUp,    Action::SteerDown,
 };
 
 // The clicks over the hangar's panels share the buttons of nothing else

@@ -77,6 +77,7 @@ constexpr const char* kUsage =
     "  Escape               quit\n"
     "\n"
     "In a mission the mouse moves your ship up and down:\n"
+    "  Up / Down, W / S     steer up / down while held\n"
     "  Left button          Gun\n"
     "  Right button         Cutter\n"
     "  E                    Disper\n"
@@ -108,7 +109,8 @@ constexpr const char* kUsage =
     "Controls: fire_gun fire_cutter fire_disper fire_protoseeker fire_missile\n"
     "fire_brexit fire_hecto fire_sniper fire_all leave launch next_ship\n"
     "previous_ship next_pilot previous_pilot next_level previous_level\n"
-    "point_forward point_back pause mute fullscreen help new_pilot.\n";
+    "point_forward point_back pause mute fullscreen help new_pilot steer_up\n"
+    "steer_down.\n";
 
 const OptionName* findOption(const std::string& name) {
     const auto* found =

@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a desktop: no display gives the set-up error at once; --scale 2
-# opens a window twice as large showing the picture doubled; F11 covers the
+# opens a window twice as large showing the picture doubled, --scale 4 one as
+# large as the screen lets it be, with a line saying so; F11 covers the
 # screen and is remembered in the settings; P freezes a mission and resumes
 # it; a minimised window pauses; a pilot typed quickly after N is saved
 # under the name typed; a 10 ms tap of Escape quits the hangar.
@@ -99,6 +100,14 @@ convert "$tmp/double.png" -sample 50% "$tmp/halved.png"
 quit_with_escape "$window" "the scaled game did not end on Escape"
 [ ! -e "$settings" ] || fail "a run that changed no setting wrote $settings"
 echo "ok: --scale 2 shows the 1280x720 picture doubled in a 2560x1440 window"
+
+# 2b. A scale too large for the 2600x1500 screen: the largest that fits.
+start_game --scale 4
+[ "$(geometry)" = "WIDTH=2560 HEIGHT=1440 " ] || fail "--scale 4 gives a window of $(geometry)"
+grep -q "^korvath: scale 4 is too large for the 2600x1500 screen; the window opens at scale 2$" \
+    "$tmp/err.txt" || fail "no line on standard error for the lowered scale"
+quit_with_escape "$window" "the game at a lowered scale did not end on Escape"
+echo "ok: --scale 4 on a 2600x1500 screen opens at scale 2 and says so"
 
 # 3. F11 covers the screen, the game still answers, and the setting is kept.
 start_game
