@@ -6,16 +6,15 @@
 // braces. Ships colour their lasers with it, and the data checker names the
 // letters a shape file may use.
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 struct LaserColour {
     char letter;
-    Uint8 r;
-    Uint8 g;
-    Uint8 b;
+    std::uint8_t r;
+    std::uint8_t g;
+    std::uint8_t b;
 };
 
 constexpr LaserColour kLaserColours[] = {
