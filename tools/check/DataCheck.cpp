@@ -10,7 +10,7 @@
 #include "OddBytes.h"
 #include "SaveFile.h"
 #include "Rules/SaveNumbers.h"
-#include "Sound/SoundNames.h"
+#include "Rules/SoundNames.h"
 #include "SoundCheck.h"
 #include "Common/TextFile.h"
 
