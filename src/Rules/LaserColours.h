@@ -26,6 +26,8 @@ constexpr LaserColour kLaserColours[] = {
 // Any other letter draws a white beam, which the half-transparent laser
 // shows as grey.
 constexpr LaserColour kOtherLaserColour = {'\0', 255, 255, 255};
+// Every beam is half transparent.
+constexpr std::uint8_t kLaserAlpha = 128;
 
 // The colour of the letter's beam, kOtherLaserColour when it names none.
 inline const LaserColour& laserColour(char letter) {
