@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenchSound.h"
 
-#include "Game.h"
 #include "Common/Log.h"
-#include "Sound/SoundNames.h"
+#include "Game.h"
+#include "Rules/SoundNames.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -41,7 +41,7 @@ endif()
 # and not under the sanitizers, which bring checks of their own.
 if(KORVATH_HARDENING AND NOT KORVATH_SANITIZE)
   set(optimized $<NOT:$<CONFIG:Debug>>)
-  foreach(target korvath_core korvath korvath_check korvath-check)
+  foreach(target korvath_rules korvath_core korvath korvath_check korvath-check)
     if(TARGET ${target})
       target_compile_options(${target} PRIVATE
         "$<${optimized}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>" -fstack-protector-strong)

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpaceShip.h"
 
-#include "Common/TextFile.h"
 #include "Events/GameEvents.h"
 #include "HitManager.h"
+#include "Rules/CpuCosts.h"
 #include "Rules/GameLimits.h"
-#include "Rules/LaserColours.h"
-#include "Rules/MountCodes.h"
+#include "Rules/ShipShape.h"
 #include "Rules/WeaponTable.h"
 #include "Shot/Part.h"
 #include "Sim/HeartLinks.h"
@@ -16,26 +15,14 @@
 #include <SDL_gfxPrimitives.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <iostream>
 #include <iterator>
-#include <utility>
+#include <string>
 
 namespace {
 
 constexpr int weaponCount = kWeaponIdCount;
-
-constexpr Uint8 laserAlpha = 128;
-
-// Characters that face the other way once the player's ship is turned round.
-constexpr std::pair<char, char> mirrorPairs[] = {
-    {'(', ')'}, {'/', '\\'}, {'<', '>'}, {'[', ']'}, {'{', '}'},
-};
-
-// CPU cost of one mount cell, by weapon identifier, as the weapon table has it.
-constexpr Uint32 weapCpu(int weapId) {
-    return weaponFacts(weapId).cpu;
-}
-constexpr Uint32 shieldCellCpu = 30;
 
 constexpr Uint16 shieldPerCell = kShieldPerCell;
 constexpr Uint32 shieldDelayFull = 10000;
@@ -45,21 +32,8 @@ constexpr Uint16 shieldRegen = 10;
 
 constexpr Uint8 fullArmour = 255;
 constexpr Sint16 cellSize = kCellPixels;
-constexpr Uint16 maxShapeSide = kMaxShapeSide;
 
 constexpr SDL_Rect defaultPos = {1100, 300, 42, 42};
-
-char mirrored(char c) {
-    for (const std::pair<char, char>& pair : mirrorPairs) {
-        if (c == pair.first) {
-            return pair.second;
-        }
-        if (c == pair.second) {
-            return pair.first;
-        }
-    }
-    return c;
-}
 
 // One shield cell less time to wait, never below the floor.
 Uint32 shortenedShieldDelay(Uint32 delay) {
@@ -86,30 +60,6 @@ template <class Cell> void freeGrid(Cell**& grid, Uint16 rows) {
     }
     delete[] grid;
     grid = nullptr;
-}
-
-Uint16 widestLine(const std::vector<std::string>& lines) {
-    std::size_t widest = 0;
-    for (const std::string& line : lines) {
-        widest = std::max(widest, line.size());
-    }
-    return static_cast<Uint16>(widest);
-}
-
-void mirrorRow(char* shape, Uint8* solid, Uint16 width) {
-    for (Uint16 j = 0; j < width / 2; ++j) {
-        const Uint16 other = static_cast<Uint16>(width - 1 - j);
-        const char sw_c = shape[j];
-        shape[j] = shape[other];
-        shape[other] = sw_c;
-        const Uint8 sw_s = solid[j];
-        solid[j] = solid[other];
-        solid[other] = sw_s;
-    }
-}
-
-Uint16 mirroredColumn(Uint16 col, Uint16 width) {
-    return static_cast<Uint16>(width - 1 - col);
 }
 
 Sint16 pixel(Sint16 origin, int cells) {
@@ -240,24 +190,21 @@ const std::vector<Actor>& SpaceShip::getMounts(int weapId) const {
 
 void SpaceShip::loadShape(std::string path) {
     clearShape();
-    std::vector<std::string> tempo;
-    if (!readLinesWithin(path, maxShapeSide, maxShapeSide, tempo)) {
+    // The shape as the ship's side flies it: the player's turned round.
+    const ShipShape shape = ShipShape::read(path, m_ally);
+    if (!shape.fits) {
         // Its size in pixels would not fit in 16 bits: the ship stays empty and dead.
         std::cout << "Forme trop grande, vaisseau ignoré : " << path << std::endl;
         return;
     }
-    m_shH = static_cast<Uint16>(tempo.size());
-    m_shW = widestLine(tempo);
+    m_shH = shape.rows;
+    m_shW = shape.columns;
     m_pos.h = static_cast<Uint16>(cellSize * m_shH);
     m_pos.w = static_cast<Uint16>(cellSize * m_shW);
     m_shape = allocateGrid<char>(m_shH, m_shW);
     m_solid = allocateGrid<Uint8>(m_shH, m_shW);
-    fillCells(tempo);
-    // Roles are found on the shape as drawn, facing right, before any mirroring.
-    findRoles();
-    if (m_ally) {
-        mirror();
-    }
+    fillCells(shape);
+    takeRoles(shape);
 }
 
 void SpaceShip::clearShape() {
@@ -274,47 +221,33 @@ void SpaceShip::clearShape() {
     m_shieldDelay = shieldDelayFull;
 }
 
-void SpaceShip::fillCells(const std::vector<std::string>& tempo) {
+// Every cell of the shape starts whole; a blank has no armour.
+void SpaceShip::fillCells(const ShipShape& shape) {
     for (Uint16 i = 0; i < m_shH; ++i) {
-        const std::string& line = tempo[i];
+        const std::string& row = shape.cells[i];
         for (Uint16 j = 0; j < m_shW; ++j) {
-            const bool filled = j < line.size() && line[j] != ' ';
-            m_shape[i][j] = filled ? line[j] : ' ';
-            m_solid[i][j] = filled ? fullArmour : 0;
-            // The last heart in reading order is the one.
-            if (filled && line[j] == 'm') {
-                m_heartY = i;
-                m_heartX = j;
-            }
+            m_shape[i][j] = row[j];
+            m_solid[i][j] = row[j] != ' ' ? fullArmour : 0;
         }
     }
+    m_heartY = shape.heartRow;
+    m_heartX = shape.heartColumn;
 }
 
-void SpaceShip::findRoles() {
-    for (Uint16 i = 0; i < m_shH; ++i) {
-        for (Uint16 j = 0; j + 1 < m_shW; ++j) {
-            findRoleAt(i, j);
-        }
+void SpaceShip::takeRoles(const ShipShape& shape) {
+    for (int weapId = 0; weapId < weaponCount; ++weapId) {
+        std::transform(shape.mounts[weapId].begin(), shape.mounts[weapId].end(),
+                       std::back_inserter(m_act[weapId]), [](const ShapeCell& mount) {
+                           return Actor{mount.row, mount.column};
+                       });
     }
-}
-
-// Every cell is tested on its own, so groups may overlap: "[{r}" is a mount
-// on the '{' and a laser on the 'r'.
-void SpaceShip::findRoleAt(Uint16 i, Uint16 j) {
-    const char c = m_shape[i][j];
-    const char next = m_shape[i][j + 1];
-    if (c == '[') {
-        const int weapId = mountWeapon(next);
-        if (weapId != 0) {
-            m_act[weapId].push_back(Actor{i, static_cast<Uint16>(j + 1)});
-        }
-    } else if (c == '(' && next == ')') {
-        addShieldCell(i, j);
-    } else if (j + 2 < m_shW && c == '{' && m_shape[i][j + 2] == '}') {
-        const LaserColour& colour = laserColour(next);
-        m_lasers.push_back(
-            Laser{i, static_cast<Uint16>(j + 1), colour.r, colour.g, colour.b, laserAlpha});
+    for (const ShapeCell& shield : shape.shields) {
+        addShieldCell(shield.row, shield.column);
     }
+    std::transform(shape.lasers.begin(), shape.lasers.end(), std::back_inserter(m_lasers),
+                   [](const ShapeLaser& laser) {
+                       return Laser{laser.row, laser.column, laser.r, laser.g, laser.b, laser.a};
+                   });
 }
 
 void SpaceShip::addShieldCell(Uint16 i, Uint16 j) {
@@ -323,31 +256,6 @@ void SpaceShip::addShieldCell(Uint16 i, Uint16 j) {
     m_shieldLeft = addSaturated(m_shieldLeft, shieldPerCell);
     m_shieldDelay = shortenedShieldDelay(m_shieldDelay);
     m_shields.push_back(Actor{i, j});
-}
-
-// The player's ship flies facing left: every row turned round, the roles
-// following their cells, and the characters that point one way turned too.
-void SpaceShip::mirror() {
-    for (Uint16 i = 0; i < m_shH; ++i) {
-        mirrorRow(m_shape[i], m_solid[i], m_shW);
-    }
-    m_heartX = mirroredColumn(m_heartX, m_shW);
-    for (std::vector<Actor>& mounts : m_act) {
-        for (Actor& mount : mounts) {
-            mount.idX = mirroredColumn(mount.idX, m_shW);
-        }
-    }
-    for (Actor& shield : m_shields) {
-        shield.idX = mirroredColumn(shield.idX, m_shW);
-    }
-    for (Laser& laser : m_lasers) {
-        laser.idX = mirroredColumn(laser.idX, m_shW);
-    }
-    for (Uint16 i = 0; i < m_shH; ++i) {
-        for (Uint16 j = 0; j < m_shW; ++j) {
-            m_shape[i][j] = mirrored(m_shape[i][j]);
-        }
-    }
 }
 
 void SpaceShip::draw(SDL_Surface* screen) {
@@ -503,12 +411,11 @@ void SpaceShip::resetShields() {
 }
 
 Uint32 SpaceShip::countCPU() {
-    Uint32 c = countCells();
-    for (int weapId = 1; weapId < weaponCount; ++weapId) {
-        c += static_cast<Uint32>(m_act[weapId].size()) * weapCpu(weapId);
+    MountCounts mounts{};
+    for (int weapId = 0; weapId < weaponCount; ++weapId) {
+        mounts[static_cast<std::size_t>(weapId)] = static_cast<Uint32>(m_act[weapId].size());
     }
-    c += static_cast<Uint32>(m_shields.size()) * shieldCellCpu;
-    return c;
+    return cpuNeed(countCells(), mounts, static_cast<Uint32>(m_shields.size()));
 }
 
 bool SpaceShip::hasShield() {

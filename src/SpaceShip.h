@@ -16,6 +16,7 @@ class GameEvents;
 class HitManager;
 class MissionClock;
 enum class GameEventKind;
+struct ShipShape;
 
 // The coordinates of one cell.
 struct Actor {
@@ -117,13 +118,11 @@ protected:
     Uint32 clockNow() const;
 
 private:
-    // Steps of loadShape.
+    // Steps of loadShape: the grids and the role lists from the shape as read.
     void clearShape();
-    void fillCells(const std::vector<std::string>& tempo);
-    void findRoles();
-    void findRoleAt(Uint16 i, Uint16 j);
+    void fillCells(const ShipShape& shape);
+    void takeRoles(const ShipShape& shape);
     void addShieldCell(Uint16 i, Uint16 j);
-    void mirror();
     // Steps of draw and update.
     Uint8 shieldLevel() const;
     void drawCells(SDL_Surface* screen, Uint8 shieldLvl);

@@ -5,22 +5,22 @@
 // warning, with --werror).
 
 #include "CheckTables.h"
+#include "Common/TextFile.h"
 #include "DataCheck.h"
-#include "Rules/HangarIndex.h"
 #include "HitManager.h"
 #include "LogCapture.h"
 #include "NameHints.h"
 #include "Report.h"
+#include "Rules/HangarIndex.h"
+#include "Rules/SoundNames.h"
+#include "Rules/WaveReader.h"
 #include "SaveFile.h"
 #include "Score.h"
-#include "Sound/SoundNames.h"
 #include "SpaceShip.h"
 #include "TestSupport.h"
-#include "Common/TextFile.h"
 #include "Visible.h"
 #include "WaveFile.h"
 #include "WaveManager.h"
-#include "Rules/WaveReader.h"
 
 #include <gtest/gtest.h>
 

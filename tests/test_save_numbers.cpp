@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 struct TokenCase {
     const char* token;
     bool read;
-    Uint32 value;
+    std::uint32_t value;
 };
 
 TEST(SaveNumbersTest, AnUnsignedDecimalOf32BitsIsReadAndAnythingElseRefused) {
@@ -36,14 +37,14 @@ TEST(SaveNumbersTest, AnUnsignedDecimalOf32BitsIsReadAndAnythingElseRefused) {
         {"0x10", false, 0},
     };
     for (const TokenCase& c : cases) {
-        Uint32 value = 1234;
+        std::uint32_t value = 1234;
         EXPECT_EQ(parseUint32(c.token, value), c.read) << "\"" << c.token << "\"";
         EXPECT_EQ(value, c.read ? c.value : 1234u) << "\"" << c.token << "\"";
     }
 }
 
 TEST(SaveNumbersTest, ATokenWithAZeroByteInsideIsRefused) {
-    Uint32 value = 5;
+    std::uint32_t value = 5;
     const std::string token = {'1', '\0', '2'};
     EXPECT_FALSE(parseUint32(token, value));
     EXPECT_EQ(value, 5u);

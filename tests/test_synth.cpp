@@ -3,7 +3,7 @@
 // line, and sounds rendered at the pitch, length and level they ask for.
 
 #include "RecipeReader.h"
-#include "Sound/SoundNames.h"
+#include "Rules/SoundNames.h"
 #include "Synth.h"
 #include "WavWriter.h"
 

@@ -9,23 +9,23 @@
 
 #include "Rules/GameLimits.h"
 
-#include <SDL.h>
+#include <cstdint>
 
 struct FoePlacement {
     // Before the game's 16 bits: what the record asks for.
     int left;
     int top;
     // As the game keeps them, in 16 bits (a left edge beyond them wraps round).
-    Sint16 x;
-    Sint16 y;
+    std::int16_t x;
+    std::int16_t y;
 };
 
-inline FoePlacement placeFoe(Sint16 shipPos, Sint16 shipLate, int widthPixels) {
+inline FoePlacement placeFoe(std::int16_t shipPos, std::int16_t shipLate, int widthPixels) {
     FoePlacement placement{};
     placement.left = -(widthPixels + shipLate);
     placement.top = shipPos * kPlacementHeight / 100;
-    placement.x = static_cast<Sint16>(placement.left);
-    placement.y = static_cast<Sint16>(placement.top);
+    placement.x = static_cast<std::int16_t>(placement.left);
+    placement.y = static_cast<std::int16_t>(placement.top);
     return placement;
 }
 

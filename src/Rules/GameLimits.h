@@ -6,9 +6,8 @@
 // kept once: the game plays by them, and korvath-check holds a modder's data
 // folder against the very same values.
 
-#include <SDL.h>
-
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 // The window, in pixels.
@@ -20,19 +19,19 @@ constexpr int kWindowHeight = 720;
 constexpr int kPlacementHeight = 720;
 
 // A ship cell is a square of this many pixels.
-constexpr Sint16 kCellPixels = 8;
+constexpr std::int16_t kCellPixels = 8;
 // Sizes in pixels are 16-bit: a shape must stay below 8192 columns and rows.
-constexpr Uint16 kMaxShapeSide = 8191;
+constexpr std::uint16_t kMaxShapeSide = 8191;
 
 // Each shield cell "()" adds this many points to a 16-bit shield, which
 // therefore holds the points of so many cells and no more.
-constexpr Uint16 kShieldPerCell = 3000;
-constexpr std::size_t kMaxShieldCells = std::numeric_limits<Uint16>::max() / kShieldPerCell;
+constexpr std::uint16_t kShieldPerCell = 3000;
+constexpr std::size_t kMaxShieldCells = std::numeric_limits<std::uint16_t>::max() / kShieldPerCell;
 
 // The wave character is one byte, '0' + the wave number. Past this wave it
 // would wrap to a NUL and then to '/', '.' and the like in the file name, so
 // no wave file is looked for beyond it.
-constexpr Uint16 kLastWave = 255 - '0';
+constexpr std::uint16_t kLastWave = 255 - '0';
 // Every record brings a ship of its own, with its grids: a wave file of a
 // million lines would be a million ships. No wave holds more than this; the
 // records after it are left unread, with one line on standard output.

@@ -6,8 +6,7 @@
 // the level entries (each a header line and its description), the ship names
 // with the CPU need of each ship once it has been shown, and the pilot names.
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@ struct HangarIndex {
     std::vector<std::vector<std::string>> levelDetail;
     std::vector<std::string> shipNames;
     // 0 for a ship whose CPU need has not been computed yet.
-    std::vector<Uint32> shipCpu;
+    std::vector<std::uint32_t> shipCpu;
     std::vector<std::string> playerNames;
 };
 

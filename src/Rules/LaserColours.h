@@ -6,16 +6,15 @@
 // braces. Ships colour their lasers with it, and the data checker names the
 // letters a shape file may use.
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 struct LaserColour {
     char letter;
-    Uint8 r;
-    Uint8 g;
-    Uint8 b;
+    std::uint8_t r;
+    std::uint8_t g;
+    std::uint8_t b;
 };
 
 constexpr LaserColour kLaserColours[] = {
@@ -27,6 +26,8 @@ constexpr LaserColour kLaserColours[] = {
 // Any other letter draws a white beam, which the half-transparent laser
 // shows as grey.
 constexpr LaserColour kOtherLaserColour = {'\0', 255, 255, 255};
+// Every beam is half transparent.
+constexpr std::uint8_t kLaserAlpha = 128;
 
 // The colour of the letter's beam, kOtherLaserColour when it names none.
 inline const LaserColour& laserColour(char letter) {

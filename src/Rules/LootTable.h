@@ -6,8 +6,7 @@
 // or a raise of the pilot's CPU capacity. The pilot's profile applies it and
 // the data checker measures the level index against it.
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <string>
 
 enum class LootKind { Weapon, Shield, Cpu };
@@ -15,7 +14,7 @@ enum class LootKind { Weapon, Shield, Cpu };
 struct Loot {
     const char* planet;
     LootKind kind;
-    Uint32 value; // weapon identifier, or the CPU capacity the planet raises to
+    std::uint32_t value; // weapon identifier, or the CPU capacity the planet raises to
 };
 
 constexpr Loot kLootTable[] = {

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-bool parseUint32(const std::string& token, Uint32& out) {
+bool parseUint32(const std::string& token, std::uint32_t& out) {
     if (token.empty()) {
         return false;
     }
@@ -13,16 +13,16 @@ bool parseUint32(const std::string& token, Uint32& out) {
             return false;
         }
         v = v * 10 + static_cast<unsigned>(c - '0');
-        if (v > std::numeric_limits<Uint32>::max()) {
+        if (v > std::numeric_limits<std::uint32_t>::max()) {
             return false;
         }
     }
-    out = static_cast<Uint32>(v);
+    out = static_cast<std::uint32_t>(v);
     return true;
 }
 
 bool parseFlag(const std::string& token, bool& out) {
-    Uint32 v = 0;
+    std::uint32_t v = 0;
     if (!parseUint32(token, v) || v > 1) {
         return false;
     }

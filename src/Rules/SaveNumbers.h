@@ -7,12 +7,11 @@
 // zeros allowed) and flags of 0 or 1. The data checker uses the same
 // functions, so it accepts exactly what the game accepts.
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <string>
 
 // False, with out unchanged, for anything but such a decimal.
-bool parseUint32(const std::string& token, Uint32& out);
+bool parseUint32(const std::string& token, std::uint32_t& out);
 // False, with out unchanged, for anything but "0" or "1" (leading zeros allowed).
 bool parseFlag(const std::string& token, bool& out);
 

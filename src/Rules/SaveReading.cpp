@@ -41,7 +41,7 @@ bool nextToken(std::streambuf& in, std::size_t& line, std::string& token) {
 }
 
 // Value k of the token, or false when the game cannot read it there.
-bool readValue(std::size_t k, const std::string& token, Uint32& value) {
+bool readValue(std::size_t k, const std::string& token, std::uint32_t& value) {
     if (k < kSaveCounterCount) {
         return parseUint32(token, value);
     }

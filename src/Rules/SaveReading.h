@@ -8,10 +8,9 @@
 // own for the rest; the game program also tells the player which line stops
 // the reading, and never writes a profile over such a file.
 
-#include <SDL.h>
-
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -49,7 +48,7 @@ struct SaveReading {
     // Whether a save file (or something in its place) is there at all.
     bool found = false;
     // The values read, in file order; flags as 0 or 1.
-    std::array<Uint32, kSaveValueCount> values{};
+    std::array<std::uint32_t, kSaveValueCount> values{};
     std::size_t count = 0;
     // Something follows the eleventh value.
     bool extra = false;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rules/WaveReader.h"
 
-#include "Rules/GameLimits.h"
 #include "Common/TextFile.h"
+#include "Rules/GameLimits.h"
 
 #include <filesystem>
 #include <fstream>
@@ -104,7 +104,7 @@ private:
 };
 
 // One number of a record; a number that cannot be read counts as 0.
-bool readNumber(std::istream& flux, Sint16& value) {
+bool readNumber(std::istream& flux, std::int16_t& value) {
     if (flux >> value) {
         return true;
     }

@@ -7,17 +7,16 @@
 // what it returns and korvath-check reports on it, so the two cannot differ.
 // Each record keeps where it starts, and the reading tells why it stopped.
 
-#include <SDL.h>
-
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 // One record: which ship, at what height (percent), how far behind (pixels).
 struct WaveRecord {
     std::string shipName;
-    Sint16 shipPos = 0;
-    Sint16 shipLate = 0;
+    std::int16_t shipPos = 0;
+    std::int16_t shipLate = 0;
     // 1-based line and column (in bytes) of the ship name.
     std::size_t line = 0;
     std::size_t column = 0;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EventCues.h"
+#include "Sound/EventCues.h"
 
 #include "Rules/WeaponTable.h"
 

@@ -6,7 +6,7 @@
 // across the screen: the one table of what the player hears.
 
 #include "Events/GameEvent.h"
-#include "Sound/SoundNames.h"
+#include "Rules/SoundNames.h"
 
 struct Cue {
     SoundId sound = SoundId::Gun;

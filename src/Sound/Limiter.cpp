@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Limiter.h"
+#include "Sound/Limiter.h"
 
 #include <algorithm>
 #include <cmath>

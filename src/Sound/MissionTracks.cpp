@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MissionTracks.h"
+#include "Sound/MissionTracks.h"
 
 #include <algorithm>
 #include <iterator>

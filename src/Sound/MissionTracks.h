@@ -5,7 +5,7 @@
 // The music of each planet's missions: one track for each act of the
 // campaign, as the planets follow one another in the levels index.
 
-#include "Sound/SoundNames.h"
+#include "Rules/SoundNames.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Mixer.h"
+#include "Sound/Mixer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MusicPlayer.h"
+#include "Sound/MusicPlayer.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Sound.h"
+#include "Sound/Sound.h"
 
 #include "Common/Log.h"
 #include "Sound/EventCues.h"

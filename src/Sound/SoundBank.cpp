@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SoundBank.h"
+#include "Sound/SoundBank.h"
 
 #include "Common/Log.h"
 

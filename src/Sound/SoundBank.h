@@ -7,8 +7,8 @@
 // sound that cannot be read stays silent with one line on standard error
 // naming its file; the others play.
 
+#include "Rules/SoundNames.h"
 #include "Sound/SampleView.h"
-#include "Sound/SoundNames.h"
 
 #include <string>
 

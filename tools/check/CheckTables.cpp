@@ -27,8 +27,8 @@ bool weaponCanBeEarned(int id) {
            });
 }
 
-Uint32 highestLootCpu() {
-    Uint32 highest = 0;
+std::uint32_t highestLootCpu() {
+    std::uint32_t highest = 0;
     for (const Loot& loot : kLootTable) {
         if (loot.kind == LootKind::Cpu) {
             highest = std::max(highest, loot.value);

@@ -11,9 +11,8 @@
 #include "Rules/MountCodes.h"
 #include "Rules/WeaponTable.h"
 
-#include <SDL.h>
-
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // The weapon identifiers, named as the hangar names them (weaponName); the
@@ -34,7 +33,7 @@ constexpr std::size_t kLevelPanelColumns = (kWindowWidth - kLevelPanelX) / kFont
 // An enemy that has got past this x has escaped, and the mission is lost.
 constexpr int kEscapeX = kWindowWidth;
 // The fastest shots move more than two cells a frame.
-constexpr Uint16 kMinEnemyColumns = 3;
+constexpr std::uint16_t kMinEnemyColumns = 3;
 // A save file: CPU capacity and victories, then the shield flag in the place
 // of the debris piece and one flag for each weapon a ship mounts.
 constexpr std::size_t kSaveCounters = 2;
@@ -48,7 +47,7 @@ std::string lootInWords(const Loot& loot);
 // it from the start, or some planet's loot unlocks it.
 bool weaponCanBeEarned(int id);
 // The highest CPU capacity that any loot raises a pilot to.
-Uint32 highestLootCpu();
+std::uint32_t highestLootCpu();
 // The file name of a wave: "w_" + the wave character + ".txt".
 std::string waveFileName(int wave);
 

@@ -4,15 +4,15 @@
 #include "Rules/FoePlacement.h"
 
 #include "CheckTables.h"
+#include "Common/TextFile.h"
 #include "FileForm.h"
-#include "Rules/HangarIndex.h"
 #include "NameHints.h"
 #include "OddBytes.h"
-#include "SaveFile.h"
+#include "Rules/HangarIndex.h"
 #include "Rules/SaveNumbers.h"
-#include "Sound/SoundNames.h"
+#include "Rules/SoundNames.h"
+#include "SaveFile.h"
 #include "SoundCheck.h"
-#include "Common/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -482,7 +482,7 @@ void DataCheck::checkPlacement(const std::string& wavePath, const WaveEntry& ent
     const std::string ship = "enemy ship " + quoted(record.shipName);
     const int width = static_cast<int>(info.width) * kCellPixels;
     const FoePlacement placement = placeFoe(record.shipPos, record.shipLate, width);
-    const Sint16 top = placement.y;
+    const std::int16_t top = placement.y;
     const int height = static_cast<int>(info.height) * kCellPixels;
     const int inside =
         std::max(0, std::min<int>(kWindowHeight, top + height) - std::max<int>(0, top));
@@ -500,8 +500,8 @@ void DataCheck::checkPlacement(const std::string& wavePath, const WaveEntry& ent
                          " pixels of height are inside the window, so it flies mostly off-screen");
     }
     const int left = placement.left;
-    const Sint16 x = placement.x;
-    if (left < std::numeric_limits<Sint16>::min()) {
+    const std::int16_t x = placement.x;
+    if (left < std::numeric_limits<std::int16_t>::min()) {
         const bool escapes = x > kEscapeX;
         m_report.add(escapes ? Severity::Error : Severity::Warning, wavePath, entry.delayLine,
                      entry.delayColumn,
@@ -684,7 +684,7 @@ void DataCheck::checkLoot(const std::vector<Planet>& planets) {
 }
 
 void DataCheck::checkShipsCanBeFlown() {
-    const Uint32 reachable = std::max(highestLootCpu(), m_highestPilotCpu);
+    const std::uint32_t reachable = std::max(highestLootCpu(), m_highestPilotCpu);
     for (const PlayerShip& ship : m_playerShips) {
         const ShapeInfo& info = shape(ship.path, true);
         if (!info.loaded) {

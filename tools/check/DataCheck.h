@@ -13,9 +13,8 @@
 #include "ShapeCheck.h"
 #include "WaveFile.h"
 
-#include <SDL.h>
-
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -90,7 +89,7 @@ private:
     std::map<std::string, std::map<std::string, std::string>> m_enemyUses;
     // Files offered in a "did you mean", by their path in the data folder.
     std::set<std::string> m_hinted;
-    Uint32 m_highestPilotCpu = 0;
+    std::uint32_t m_highestPilotCpu = 0;
     std::vector<std::string> m_shipSummary;
     std::vector<std::string> m_planetSummary;
     std::vector<std::string> m_pilotSummary;

@@ -8,10 +8,9 @@
 // first value it cannot read, and the fields from there keep the values of
 // the pilot shown before.
 
-#include <SDL.h>
-
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 class Report;
@@ -21,8 +20,8 @@ struct SaveProfile {
     bool found = false;
     // How many values the game reads before it stops.
     std::size_t valuesRead = 0;
-    Uint32 cpuLoad = 0;
-    Uint32 winNumber = 0;
+    std::uint32_t cpuLoad = 0;
+    std::uint32_t winNumber = 0;
     std::array<bool, 9> flags{}; // 0: the shield; 1 to 8: the weapon identifiers
 };
 

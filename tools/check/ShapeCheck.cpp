@@ -7,8 +7,8 @@
 #include "Report.h"
 #include "Rules/LaserColours.h"
 #include "Rules/MountCodes.h"
+#include "Rules/ShipShape.h"
 #include "Rules/WeaponTable.h"
-#include "SpaceShip.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -341,26 +341,32 @@ ShapeInfo ShapeCheck::check(Report& report) const {
     reportForm(m_path, scan, report);
     reportOddBytes(m_path, scan, report);
     if (reportSize(m_path, scan, report)) {
-        loadAsTheGame(info, scan.hasHeartMark, report);
+        readAsTheGame(info, scan.hasHeartMark, report);
     }
     return info;
 }
 
-void ShapeCheck::loadAsTheGame(ShapeInfo& info, bool hasHeartMark, Report& report) const {
-    SpaceShip ship(m_ally);
-    ship.loadShape(m_path);
-    info.loaded = true;
-    info.alive = ship.getIsAlive();
-    info.cpu = ship.countCPU();
+void ShapeCheck::readAsTheGame(ShapeInfo& info, bool hasHeartMark, Report& report) const {
+    std::vector<std::string> lines;
+    if (!readLinesWithin(m_path, kMaxShapeSide, kMaxShapeSide, lines)) {
+        return;
+    }
+    const ShipShape shape = ShipShape::fromLines(lines, m_ally);
+    info.loaded = shape.fits;
+    if (!shape.fits) {
+        return;
+    }
+    info.alive = shape.heartStands();
+    info.cpu = shape.cpuNeed();
     for (int id = kFirstMountedWeapon; id < kWeaponCount; ++id) {
-        const auto& mounts = ship.getMounts(id);
+        const std::vector<ShapeCell>& mounts = shape.mounts[id];
         info.mounts[static_cast<std::size_t>(id)] = mounts.size();
         if (!mounts.empty()) {
-            info.firstMountLine[static_cast<std::size_t>(id)] = mounts.front().idY + 1u;
+            info.firstMountLine[static_cast<std::size_t>(id)] = mounts.front().row + 1u;
         }
     }
-    info.shieldCells = ship.getShields().size();
-    info.lasers = ship.getLasers().size();
+    info.shieldCells = shape.shields.size();
+    info.lasers = shape.lasers.size();
 
     // Without an 'm' the heart is the cell at the top-left of the file.
     if (!hasHeartMark) {
@@ -374,15 +380,12 @@ void ShapeCheck::loadAsTheGame(ShapeInfo& info, bool hasHeartMark, Report& repor
                          "for it is blank: the ship is dead from the start");
         }
     } else if (!info.alive) {
-        report.error(m_path, ship.getHeartY() + 1u,
+        report.error(m_path, shape.heartRow + 1u,
                      "the heart cell has no armour: the ship is dead from the start");
     }
-    std::vector<std::string> lines;
-    if (readLinesWithin(m_path, kMaxShapeSide, kMaxShapeSide, lines)) {
-        reportRoles(m_path, lines, report);
-    }
+    reportRoles(m_path, lines, report);
     if (info.shieldCells > kMaxShieldCells) {
-        report.error(m_path, ship.getShields()[kMaxShieldCells].idY + 1u,
+        report.error(m_path, shape.shields[kMaxShieldCells].row + 1u,
                      std::to_string(info.shieldCells) +
                          " shield cells \"()\": the shield "
                          "holds at most " +

@@ -3,16 +3,15 @@
 #define KORVATH_CHECK_SHAPECHECK_H
 
 // Checks one ship's shape file: measures it byte by byte as the game reads
-// it, then, when it fits the ship model, loads it into a ship of the given
-// side exactly as the game does and reads off what the game will make of it:
-// its size, heart, mounts, shield cells and CPU need.
+// it, then, when it fits the ship model, reads it for a ship of the given
+// side with the game's own shape reader and tells what the game will make of
+// it: its size, heart, mounts, shield cells and CPU need.
 
 #include "CheckTables.h"
 
-#include <SDL.h>
-
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,12 @@ class Report;
 // What the game makes of a shape file.
 struct ShapeInfo {
     bool found = false;
-    // Loaded into a ship: the file fits the 16-bit ship model.
+    // Read as a ship: the file fits the 16-bit ship model.
     bool loaded = false;
     bool alive = false;
     std::size_t width = 0;
     std::size_t height = 0;
-    Uint32 cpu = 0;
+    std::uint32_t cpu = 0;
     std::array<std::size_t, kWeaponCount> mounts{};
     std::size_t shieldCells = 0;
     std::size_t lasers = 0;
@@ -36,7 +35,7 @@ struct ShapeInfo {
 
 class ShapeCheck {
 public:
-    // ally: the player's side, whose ships are mirrored when loaded.
+    // ally: the player's side, whose ships are mirrored when read.
     ShapeCheck(std::string path, bool ally);
 
     // Reports what is wrong with the file; a missing file is left to the
@@ -44,7 +43,7 @@ public:
     ShapeInfo check(Report& report) const;
 
 private:
-    void loadAsTheGame(ShapeInfo& info, bool hasHeartMark, Report& report) const;
+    void readAsTheGame(ShapeInfo& info, bool hasHeartMark, Report& report) const;
 
     std::string m_path;
     bool m_ally;

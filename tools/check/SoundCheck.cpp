@@ -3,7 +3,7 @@
 
 #include "NameHints.h"
 #include "Report.h"
-#include "Sound/SoundNames.h"
+#include "Rules/SoundNames.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,14 +2,13 @@
 #include "WaveFile.h"
 
 #include "FileForm.h"
-#include "Rules/GameLimits.h"
 #include "Report.h"
+#include "Rules/GameLimits.h"
 #include "TextMap.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -128,7 +127,7 @@ Span WaveView::numberFrom(std::size_t& cursor) const {
         ++end;
     }
     std::istringstream flux(text.substr(cursor, end - cursor));
-    Sint16 value = 0;
+    std::int16_t value = 0;
     flux >> value;
     const std::size_t taken =
         (flux.fail() || flux.eof()) ? end - cursor : static_cast<std::size_t>(flux.tellg());

@@ -4,7 +4,7 @@
 // plays. A mistake is printed as "file:line: what" and fails the build.
 
 #include "RecipeReader.h"
-#include "Sound/SoundNames.h"
+#include "Rules/SoundNames.h"
 #include "Synth.h"
 #include "WavWriter.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#ifndef KORVATH_SOUND_SOUNDNAMES_H
-#define KORVATH_SOUND_SOUNDNAMES_H
+#ifndef KORVATH_RULES_SOUNDNAMES_H
+#define KORVATH_RULES_SOUNDNAMES_H
 
 // Every sound the game plays, by the name of its file: the game reads
 // Sounds/<name>.wav, or Sounds/<name>.ogg when there is no WAV, from its
 // working directory, so that a modder replaces a sound by dropping in a file
-// of that name. The build renders each from data/Sounds/<name>.txt; the data
-// checker can use the same table.
+// of that name. The build renders each from data/Sounds/<name>.txt, and the
+// data checker names the files it looks for by the same table.
 
 #include "Rules/WeaponTable.h"
 
