@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -370,13 +371,24 @@ std::string notes() {
     return text;
 }
 
-// Changes the music volume forever, 0 to 100 and round again, until killed.
-[[noreturn]] void writeForever() {
+// Changes the music volume forever, 0 to 100 and round again, until killed;
+// says on the pipe once the first change is written.
+[[noreturn]] void writeForever(int written) {
     Settings settings;
     settings.load("settings.txt");
-    for (int volume = 1;; volume = (volume + 1) % 101) {
+    settings.setMusicVolume(1);
+    const char done = 'w';
+    (void)!write(written, &done, 1);
+    for (int volume = 2;; volume = (volume + 1) % 101) {
         settings.setMusicVolume(volume);
     }
+}
+
+// Waits, at most ten seconds, for the writer's word on the pipe.
+bool heardFirstWrite(int written) {
+    pollfd wait{written, POLLIN, 0};
+    char done = 0;
+    return poll(&wait, 1, 10000) == 1 && read(written, &done, 1) == 1;
 }
 
 TEST_F(SettingsWriteTest, AGameKilledWhileItWritesLeavesTheOldFileOrTheNewOneWhole) {
@@ -387,16 +399,25 @@ TEST_F(SettingsWriteTest, AGameKilledWhileItWritesLeavesTheOldFileOrTheNewOneWho
     bool sawAWrite = false;
     const int rounds = killRounds();
     for (int round = 0; round < rounds; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            writeForever();
+            close(pipeEnds[0]);
+            writeForever(pipeEnds[1]);
         }
+        close(pipeEnds[1]);
+        // The kill lands at a random moment of the writes, however slowly
+        // a loaded machine starts the writer.
+        const bool started = heardFirstWrite(pipeEnds[0]);
+        close(pipeEnds[0]);
         usleep(static_cast<useconds_t>(pause(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(started) << "round " << round << ": the writer wrote nothing in ten seconds";
 
         const std::string text = readFile("settings.txt");
         ASSERT_EQ(text.compare(0, head.size(), head), 0) << "round " << round;
