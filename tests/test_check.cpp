@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -883,6 +885,23 @@ TEST(CheckProgram, CleanDataEndsWithStatusZeroAndTheSummary) {
     EXPECT_NE(run.output.find("\n  Moineau: 5 x 3 cells, CPU need 31"), std::string::npos)
         << run.output;
     EXPECT_EQ(lastLine(run.output), "0 errors, 0 warnings, 1 note");
+}
+
+// A FIFO or an endless device in a file's place is named and never waited
+// on: the checker ends at once, within a bound of memory.
+TEST(CheckProgram, AFifoOrADeviceInAFilesPlaceIsNamedAndNeverWaitedOn) {
+    ScratchDir dir;
+    copyCleanData();
+    std::filesystem::remove("data/Saves/Pilote.txt");
+    ASSERT_EQ(mkfifo("data/Saves/Pilote.txt", 0600), 0);
+    std::filesystem::remove("data/Ships/index.txt");
+    std::filesystem::create_symlink("/dev/zero", "data/Ships/index.txt");
+    const CheckRun run = runChecker("--quiet data");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("data/Saves/Pilote.txt:1:1: error: not a regular file"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("data/Ships/index.txt"), std::string::npos) << run.output;
 }
 
 TEST(CheckProgram, AnErrorEndsWithStatusOne) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Common/TextFile.h"
 
-#include <fstream>
+#include "Common/RegularFile.h"
+
 #include <limits>
 
 namespace {
@@ -21,26 +22,24 @@ std::vector<std::string> readLines(const std::string& path) {
     return lines;
 }
 
-// Read in chunks through the stream's own unformatted input, which turns a
-// failing read (a folder opened as a file) into the end of the file instead
-// of an exception.
+// Read in chunks from a regular file only: a FIFO, a device or a folder
+// reads as an empty file, at once.
 bool readLinesWithin(const std::string& path, std::size_t maxLength, std::size_t maxLines,
                      std::vector<std::string>& lines) {
     lines.clear();
-    if (!namesOneFile(path)) {
-        return true;
-    }
-    std::ifstream flux(path, std::ios::binary);
-    if (!flux) {
+    RegularFile file(path);
+    if (!file.isOpen()) {
         return true;
     }
     std::string line;
     bool lineOpen = false;
     char chunk[kChunkSize];
-    while (flux) {
-        flux.read(chunk, kChunkSize);
-        const std::streamsize got = flux.gcount();
-        for (std::streamsize k = 0; k < got; ++k) {
+    for (;;) {
+        const std::size_t got = file.read(chunk, kChunkSize);
+        if (got == 0) {
+            break;
+        }
+        for (std::size_t k = 0; k < got; ++k) {
             const char c = chunk[k];
             if (c == '\n') {
                 if (lines.size() == maxLines) {

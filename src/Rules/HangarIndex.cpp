@@ -1,15 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rules/HangarIndex.h"
 
-#include "Common/TextFile.h"
+#include "Common/Log.h"
+#include "Common/RegularFile.h"
 
 HangarIndex HangarIndex::read() {
     HangarIndex index;
-    index.levelDetail = groupLevelEntries(readLines("Levels/index.txt"));
-    index.shipNames = readLines("Ships/index.txt");
+    index.levelDetail = groupLevelEntries(readIndexFile("Levels/index.txt"));
+    index.shipNames = readIndexFile("Ships/index.txt");
     index.shipCpu.assign(index.shipNames.size(), 0);
-    index.playerNames = readLines("Saves/index.txt");
+    index.playerNames = readIndexFile("Saves/index.txt");
     return index;
+}
+
+// Lines split at each line feed, byte for byte, as the game's text files
+// are; a last line without its line feed still counts.
+std::vector<std::string> HangarIndex::readIndexFile(const std::string& path) {
+    std::string bytes;
+    RegularFile::Status status = RegularFile::Status::Missing;
+    const bool whole = RegularFile::readAll(path, kMaxIndexBytes, bytes, status);
+    if (status == RegularFile::Status::NotAFile || status == RegularFile::Status::Unreadable) {
+        Log::line(path + ": not a regular file, read as an empty index");
+    }
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        if (lines.size() == kMaxIndexLines) {
+            Log::line(path + ":" + std::to_string(kMaxIndexLines + 1) + ": more than " +
+                      std::to_string(kMaxIndexLines) + " lines; the rest is not read");
+            return lines;
+        }
+        const std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) {
+            if (!whole) {
+                break;
+            }
+            lines.push_back(bytes.substr(start));
+            return lines;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    if (!whole) {
+        Log::line(path + ":" + std::to_string(lines.size() + 1) + ": the index is larger than " +
+                  std::to_string(kMaxIndexBytes / 1024) + " KB; the rest is not read");
+    }
+    return lines;
 }
 
 std::vector<std::vector<std::string>>

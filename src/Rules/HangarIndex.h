@@ -6,6 +6,7 @@
 // the level entries (each a header line and its description), the ship names
 // with the CPU need of each ship once it has been shown, and the pilot names.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,13 @@
 struct HangarIndex {
     // Reads Levels/index.txt, Ships/index.txt and Saves/index.txt.
     static HangarIndex read();
+    // The most an index file holds: lines and bytes. What lies beyond is not
+    // read, and said on standard error with the file and the line.
+    static constexpr std::size_t kMaxIndexLines = 10000;
+    static constexpr std::size_t kMaxIndexBytes = 1024 * 1024;
+    // The lines of one index file, within those bounds; a file that is not a
+    // regular file (a FIFO, a device) reads as empty, and is said to be so.
+    static std::vector<std::string> readIndexFile(const std::string& path);
     // Groups the level index's lines into entries, each opened by a header
     // line starting with '>'. Lines before the first header belong to no entry.
     static std::vector<std::vector<std::string>>

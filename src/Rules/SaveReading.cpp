@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rules/SaveReading.h"
 
+#include "Common/RegularFile.h"
+
 #include "Rules/SaveNumbers.h"
 #include "Rules/WeaponTable.h"
 
@@ -8,14 +10,18 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <istream>
+#include <sstream>
 
 namespace {
 
 // A token shown longer than this is cut, with "..." after it, so that the
 // hangar's refusal line holds it.
 constexpr std::size_t kShownTokenChars = 16;
+
+// The most of a save file the game reads: far more than the eleven values of
+// a pilot's profile.
+constexpr std::size_t kMaxSaveBytes = 4096;
 
 // The whitespace that separates values, as formatted extraction sees it.
 bool isBlank(int c) {
@@ -134,13 +140,23 @@ SaveReading readSaveFile(const std::string& path) {
         reading.fault.kind = SaveFault::Kind::NotAFile;
         return reading;
     }
-    std::ifstream loadStream(path, std::ios::binary);
-    if (!loadStream) {
-        reading.fault.kind = SaveFault::Kind::CannotRead;
-        reading.fault.token = std::strerror(errno);
+    // Read through a regular file only, and no more than a save can hold:
+    // a FIFO or a device put in its place since is refused at once.
+    std::string bytes;
+    RegularFile::Status status = RegularFile::Status::Missing;
+    const bool whole = RegularFile::readAll(path, kMaxSaveBytes, bytes, status);
+    if (status != RegularFile::Status::Open) {
+        reading.fault.kind = SaveFault::Kind::NotAFile;
         return reading;
     }
-    return readSave(loadStream);
+    std::istringstream loadStream(bytes);
+    reading = readSave(loadStream);
+    reading.found = true;
+    if (!whole && reading.readable()) {
+        reading.fault.kind = SaveFault::Kind::CannotRead;
+        reading.fault.token = "larger than " + std::to_string(kMaxSaveBytes / 1024) + " KB";
+    }
+    return reading;
 }
 
 std::string describeFault(const std::string& path, const SaveFault& fault) {

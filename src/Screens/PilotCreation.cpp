@@ -6,6 +6,7 @@
 #include "Common/TextFile.h"
 #include "Control/Controls.h"
 #include "Control/Input.h"
+#include "Rules/HangarIndex.h"
 #include "Rules/SaveNumbers.h"
 #include "Score.h"
 #include "Screens/TextColour.h"
@@ -131,7 +132,7 @@ std::string PilotCreation::refusalOf(const std::string& name) const {
     if (!isSafePilotName(name)) {
         return kUnsafe;
     }
-    const std::vector<std::string> pilots = readLines(kIndexPath);
+    const std::vector<std::string> pilots = HangarIndex::readIndexFile(kIndexPath);
     if (std::find(pilots.begin(), pilots.end(), name) != pilots.end()) {
         return kTaken;
     }
@@ -154,7 +155,7 @@ bool PilotCreation::create(const std::string& name, std::string& why) const {
         why = "its save file cannot be written";
         return false;
     }
-    if (!replaceFile(kIndexPath, indexWith(readLines(kIndexPath), name), why,
+    if (!replaceFile(kIndexPath, indexWith(HangarIndex::readIndexFile(kIndexPath), name), why,
                      MissingFolders::Refuse)) {
         unlink(savePath.c_str());
         return false;

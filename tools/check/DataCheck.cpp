@@ -216,7 +216,7 @@ std::vector<std::string> DataCheck::readIndex(const std::string& relative, const
         m_report.error(path, 0, std::string("the ") + what + " is missing: " + kIndexFailure);
         return {};
     }
-    std::vector<std::string> lines = readLines(path);
+    std::vector<std::string> lines = HangarIndex::readIndexFile(path);
     if (lines.empty()) {
         m_report.error(path, 0,
                        std::string("the ") + what + " holds no " + entry + ": " + kIndexFailure);

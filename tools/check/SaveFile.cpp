@@ -2,6 +2,7 @@
 #include "SaveFile.h"
 
 #include "CheckTables.h"
+#include "Common/RegularFile.h"
 #include "FileForm.h"
 #include "Report.h"
 #include "Rules/SaveNumbers.h"
@@ -71,14 +72,28 @@ bool readValue(std::size_t k, const std::string& token, SaveProfile& profile) {
 
 SaveFile::SaveFile(std::string path) : m_path(std::move(path)) {}
 
+// As the game reads a save: a regular file only, and its first 4 KB.
 SaveProfile SaveFile::check(Report& report) const {
-    std::ifstream flux(m_path, std::ios::binary);
-    if (!flux) {
+    constexpr std::size_t kMostSaveBytes = 4096;
+    std::string text;
+    RegularFile::Status status = RegularFile::Status::Missing;
+    const bool whole = RegularFile::readAll(m_path, kMostSaveBytes, text, status);
+    if (status == RegularFile::Status::Missing) {
         return SaveProfile{};
     }
-    std::ostringstream text;
-    text << flux.rdbuf();
-    return parse(text.str(), m_path, report);
+    if (status != RegularFile::Status::Open) {
+        SaveProfile profile;
+        profile.found = true;
+        report.add(Severity::Error, m_path, 1, 1,
+                   "not a regular file: the game refuses this pilot and never writes it");
+        return profile;
+    }
+    SaveProfile profile = parse(text, m_path, report);
+    if (!whole) {
+        report.add(Severity::Error, m_path, 1, 1,
+                   "larger than 4 KB: the game refuses this pilot and never writes over it");
+    }
+    return profile;
 }
 
 SaveProfile SaveFile::parse(const std::string& text, const std::string& path, Report& report) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundCheck.h"
 
+#include "Common/RegularFile.h"
 #include "NameHints.h"
 #include "Report.h"
 #include "Rules/SoundNames.h"
@@ -43,10 +44,9 @@ std::vector<std::string> allSoundNames() {
 }
 
 std::string headOf(const std::string& path, std::size_t size) {
-    std::ifstream flux(path, std::ios::binary);
-    std::string head(size, '\0');
-    flux.read(&head[0], static_cast<std::streamsize>(size));
-    head.resize(static_cast<std::size_t>(flux.gcount()));
+    std::string head;
+    RegularFile::Status status = RegularFile::Status::Missing;
+    RegularFile::readAll(path, size, head, status);
     return head;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WaveFile.h"
 
+#include "Common/RegularFile.h"
 #include "FileForm.h"
 #include "Report.h"
 #include "Rules/GameLimits.h"
@@ -402,13 +403,14 @@ std::vector<WaveEntry> WaveView::entries() const {
     return entries;
 }
 
+// The text the checker reads a wave from: no more than a wave file may
+// sensibly hold, and never from a FIFO or a device.
 std::string fileBytes(const std::string& path) {
-    std::ifstream flux(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (flux) {
-        bytes << flux.rdbuf();
-    }
-    return bytes.str();
+    constexpr std::size_t kMostWaveBytes = 8 * 1024 * 1024;
+    std::string bytes;
+    RegularFile::Status status = RegularFile::Status::Missing;
+    RegularFile::readAll(path, kMostWaveBytes, bytes, status);
+    return bytes;
 }
 
 } // namespace
