@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "GameFiles.h"
 #include "LogCapture.h"
+#include "Replay/DataFiles.h"
 #include "Rules/HangarIndex.h"
 #include "Rules/SaveReading.h"
 #include "Score.h"
@@ -136,6 +137,16 @@ TEST_P(HostileFile, AsAShapeOrASaveNothingIsWaitedOn) {
     GetParam().make("Saves/Ace.txt");
     const SaveReading reading = readSaveFile("Saves/Ace.txt");
     EXPECT_EQ(reading.count, 0u);
+}
+
+// The recorder fingerprints a mission's data files: one that is not a file
+// is left out, never waited on.
+TEST_P(HostileFile, AmongALevelsFilesTheRecordingLeavesItOut) {
+    writeWaveFile("Alpha", 1, "scout 50 0\n");
+    GetParam().make("Levels/Alpha/scout.txt");
+    const std::vector<DataFile> files = missionDataFiles("Alpha", "Gunner");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].path, "Levels/Alpha/w_1.txt");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFile, ::testing::ValuesIn(kHostile),

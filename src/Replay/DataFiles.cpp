@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Replay/DataFiles.h"
 
-#include "Common/TextFile.h"
+#include "Common/RegularFile.h"
 #include "Replay/Fnv.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 
@@ -17,14 +16,14 @@ namespace {
 constexpr std::size_t kMostBytes = 1U << 22U;
 constexpr std::size_t kMostLevelFiles = 1000;
 
+// A FIFO or a device among the data is no data file: never waited on.
 bool fingerprint(const std::string& path, DataFile& file) {
-    std::ifstream in(path, std::ios::binary);
-    if (!namesOneFile(path) || !in) {
+    std::string bytes;
+    RegularFile::Status status = RegularFile::Status::Missing;
+    RegularFile::readAll(path, kMostBytes, bytes, status);
+    if (status != RegularFile::Status::Open) {
         return false;
     }
-    std::string bytes(kMostBytes, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
     Fnv hash;
     hash.addBytes(bytes);
     file.path = path;
