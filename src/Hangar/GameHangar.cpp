@@ -3,6 +3,7 @@
 
 #include "Game.h"
 
+#include "Hangar/FlightCheck.h"
 #include "Hangar/HangarScreen.h"
 #include "Hangar/RefusalReason.h"
 #include "Hangar/ShipExtent.h"
@@ -101,6 +102,7 @@ bool Game::openHangar() {
         return false;
     }
     HangarIndex& index = *m_index;
+    checkIndex(index);
     fitSelections(index);
     loadSelectedShip(index);
     m_score.load(index.playerNames[m_pSelect]);
@@ -116,6 +118,29 @@ std::string Game::hangarAnswer() const {
     return m_launch ? m_index->levelDetail[m_lvlSelect].front() : kQuit;
 }
 
+// A name never ends in a carriage return: none names a file a modder made,
+// and a replay file cannot hold one. So a ship or level index saved with
+// Windows line ends reads as the modder meant it, where the designed reading
+// would look for "Ships/Moineau\r.txt".
+void Game::checkIndex(HangarIndex& index) {
+    if (m_features.windowsLineEnds) {
+        dropLineEndReturns(index.shipNames);
+        for (std::vector<std::string>& entry : index.levelDetail) {
+            dropLineEndReturns(entry);
+        }
+    }
+    m_planetFaults.clear();
+    if (m_features.flightChecks) {
+        for (const std::vector<std::string>& entry : index.levelDetail) {
+            m_planetFaults.push_back(planetFault(planetOfHeader(entry.front())));
+        }
+    }
+}
+
+bool Game::planetFlyable() const {
+    return m_planetFaults.empty() || m_planetFaults[m_lvlSelect].empty();
+}
+
 void Game::fitSelections(const HangarIndex& index) {
     m_lvlSelect = fitSelection(m_lvlSelect, index.levelDetail.size());
     m_shipSelect = fitSelection(m_shipSelect, index.shipNames.size());
@@ -125,12 +150,20 @@ void Game::fitSelections(const HangarIndex& index) {
 // Loads the selected ship afresh, undamaged, for the preview; its CPU need is
 // computed the first time it is shown in a visit.
 void Game::loadSelectedShip(HangarIndex& index) {
-    m_shipName = index.shipNames[m_shipSelect];
-    m_player.loadShape("Ships/" + m_shipName + ".txt");
-    m_player.setPos(kPreviewX, kPreviewY);
+    boardShip(index.shipNames[m_shipSelect]);
+    m_shipFault.clear();
+    if (m_features.flightChecks) {
+        m_shipFault = shipFault("Ships/" + m_shipName + ".txt", m_player);
+    }
     if (index.shipCpu[m_shipSelect] == 0) {
         index.shipCpu[m_shipSelect] = m_player.countCPU();
     }
+}
+
+void Game::boardShip(const std::string& name) {
+    m_shipName = name;
+    m_player.loadShape("Ships/" + m_shipName + ".txt");
+    m_player.setPos(kPreviewX, kPreviewY);
 }
 
 void Game::showFreePointer() {
@@ -161,11 +194,12 @@ bool Game::hangarControls() {
     }
     bool loop = !(m_controls.closeAsked() || leaveAsked());
     if (loop && launchAsked()) {
-        if (m_canDrive) {
+        if (m_canDrive && planetFlyable()) {
             loop = false;
             m_launch = true;
             recordEvent(GameEventKind::Launch);
-        } else if (m_controls.pressed(Action::Launch) && !pilotCanDrive(index)) {
+        } else if (m_controls.pressed(Action::Launch) &&
+                   !(pilotCanDrive(index) && planetFlyable())) {
             recordEvent(GameEventKind::ShipRefused);
             m_flash.start();
         }
@@ -225,14 +259,19 @@ void Game::navigateHangar(HangarIndex& index) {
             break;
         case HangarList::Level:
             m_lvlSelect = stepSelection(m_lvlSelect, index.levelDetail.size(), control.forward);
+            m_flash.stop();
             break;
         }
     }
 }
 
 // The pilot may fly the ship when its CPU capacity covers the ship's need and
-// it has unlocked the shield and every weapon the ship mounts.
+// it has unlocked the shield and every weapon the ship mounts; with the
+// flight checks, never a ship that cannot fly at all.
 bool Game::pilotCanDrive(const HangarIndex& index) {
+    if (!m_shipFault.empty()) {
+        return false;
+    }
     if (index.shipCpu[m_shipSelect] > m_score.getCpuLoad()) {
         return false;
     }
@@ -255,12 +294,20 @@ void Game::drawHangar(const HangarIndex& index, bool canDrive) {
     hangar.drawLevelPanel(index.levelDetail[m_lvlSelect]);
     hangar.drawPilotPanel(m_score);
     // In what the panels leave free, for the player of the game program:
-    // why a ship is refused, its equipment, the hint of the help.
+    // why a ship or the planet is refused, the ship's equipment, the hint
+    // of the help. A ship that cannot fly says that before any unlock.
     if (m_features.hints) {
         const ShipNeeds needs = ShipNeeds::of(m_player, index.shipCpu[m_shipSelect]);
         const PilotUnlocks unlocks = PilotUnlocks::of(m_score);
         const ShipExtent drawn = ShipExtent::of(m_player);
-        hangar.drawRefusalReason(refusalReason(needs, unlocks), m_flash.next(), drawn);
+        const bool flashing = m_flash.next();
+        const std::string shipReason =
+            m_shipFault.empty() ? refusalReason(needs, unlocks) : m_shipFault;
+        hangar.drawRefusalReason(shipReason, flashing, drawn);
+        if (!planetFlyable()) {
+            hangar.drawPlanetRefusal(m_planetFaults[m_lvlSelect], flashing,
+                                     index.levelDetail[m_lvlSelect].size());
+        }
         hangar.drawEquipment(equipmentLines(needs, unlocks), drawn);
         hangar.drawHelpHint(drawn);
     }

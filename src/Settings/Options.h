@@ -12,11 +12,15 @@
 //   --mute, --no-music        no sound, or no music, for this run
 //   --replay FILE             shows a replay file in the window, then ends
 //   --verify FILE             plays a replay file headless and checks it
+//   --fly PLANET              flies that planet's mission at once, then ends;
+//     --wave N, --ship SHIP, --pilot PILOT, --invulnerable  its choices
 //   -h, --help                the options and the controls, on standard error
 //   --version                 "korvath <version>" on standard error
 //
 // Arguments are read in order and the first help, version or error decides;
 // a repeated option takes its last value.
+
+#include <SDL.h>
 
 #include <optional>
 #include <string>
@@ -33,6 +37,14 @@ struct Options {
     // empty: play. Of --replay and --verify, the last one given wins.
     std::string replayPath;
     bool verify = false;
+    // A test flight of the planet instead of the hangar; empty: none. Its
+    // first wave, ship and pilot (empty: the first of its index), and
+    // whether the ship takes no damage.
+    std::string flyPlanet;
+    Uint16 flyWave = 1;
+    std::string flyShip;
+    std::string flyPilot;
+    bool invulnerable = false;
 };
 
 // The answer for main: play with the options, or print the output (help,
