@@ -49,7 +49,9 @@ std::string shipFault(const std::string& path, SpaceShip& loaded) {
     if (loaded.getShH() == 0 || loaded.getShW() == 0) {
         return "Forme vide : " + path;
     }
-    if (!loaded.getIsAlive()) {
+    // Without an 'm' the heart falls on a corner cell: dead from the start
+    // when that cell is blank, else a heart the modder never drew.
+    if (!loaded.getIsAlive() || loaded.cellAt(loaded.getHeartY(), loaded.getHeartX()) != 'm') {
         return "Pas de coeur : " + path;
     }
     return {};

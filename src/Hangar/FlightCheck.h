@@ -19,7 +19,8 @@ class SpaceShip;
 
 // The shape file at path, as the ship loaded from it shows it: "Fichier
 // introuvable : Ships/X.txt", "Fichier illisible : ...", "Forme vide : ..."
-// (no cell), "Pas de coeur : ..." (the heart cell has no armour: no 'm').
+// (no cell), "Pas de coeur : ..." (no 'm' in the shape: the heart falls on a
+// corner cell, blank or not).
 std::string shipFault(const std::string& path, SpaceShip& loaded);
 
 // The planet's first wave: "Pas de nom de planete" for an empty name, else
