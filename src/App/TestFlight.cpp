@@ -13,6 +13,7 @@
 #include "Settings/Settings.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -106,12 +107,12 @@ std::string flightProblem(const Options& options, Flight& flight) {
     flight.wave = options.flyWave;
     flight.ship = chosenOrFirst(options.flyShip, index.shipNames);
     flight.pilot = chosenOrFirst(options.flyPilot, index.playerNames);
-    for (const std::string& problem :
-         {planetProblem(index, flight), shipProblem(index, flight.ship),
-          pilotProblem(index, flight.pilot)}) {
-        if (!problem.empty()) {
-            return problem;
-        }
+    const std::string problems[] = {planetProblem(index, flight), shipProblem(index, flight.ship),
+                                    pilotProblem(index, flight.pilot)};
+    const auto* first = std::find_if(std::begin(problems), std::end(problems),
+                                     [](const std::string& problem) { return !problem.empty(); });
+    if (first != std::end(problems)) {
+        return *first;
     }
     return {};
 }

@@ -42,7 +42,7 @@ std::string fileFault(FileState state, const std::string& path) {
 } // namespace
 
 std::string shipFault(const std::string& path, SpaceShip& loaded) {
-    const std::string unreadable = fileFault(probe(path), path);
+    std::string unreadable = fileFault(probe(path), path);
     if (!unreadable.empty()) {
         return unreadable;
     }
@@ -71,7 +71,7 @@ std::string waveFault(const std::string& planet, Uint16 wave) {
         return "Dossier introuvable : " + folder;
     }
     const std::string path = waveFilePath(planet, wave);
-    const std::string unreadable = fileFault(probe(path), path);
+    std::string unreadable = fileFault(probe(path), path);
     if (!unreadable.empty()) {
         return unreadable;
     }

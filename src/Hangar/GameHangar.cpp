@@ -11,6 +11,7 @@
 #include "Screens/PilotCreation.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <iostream>
 
@@ -131,9 +132,11 @@ void Game::checkIndex(HangarIndex& index) {
     }
     m_planetFaults.clear();
     if (m_features.flightChecks) {
-        for (const std::vector<std::string>& entry : index.levelDetail) {
-            m_planetFaults.push_back(planetFault(planetOfHeader(entry.front())));
-        }
+        std::transform(index.levelDetail.begin(), index.levelDetail.end(),
+                       std::back_inserter(m_planetFaults),
+                       [](const std::vector<std::string>& entry) {
+                           return planetFault(planetOfHeader(entry.front()));
+                       });
     }
 }
 
@@ -175,7 +178,7 @@ void Game::showFreePointer() {
 // Return launches only on a ship the pilot could fly in the frame before, so
 // the first frame of a visit never launches.
 bool Game::hangarFrame() {
-    HangarIndex& index = *m_index;
+    const HangarIndex& index = *m_index;
     poll();
     handleDesktopKeys();
     const bool more = hangarControls();

@@ -28,22 +28,22 @@
 // What the command line asks of this run; unset fields leave the settings
 // file's values.
 struct Options {
-    std::optional<bool> fullscreen;
-    std::optional<double> scale;
     std::string settingsPath; // empty: the usual settings file
-    bool mute = false;
-    bool noMusic = false;
     // A replay file to show (or, with verify, to check) instead of playing;
     // empty: play. Of --replay and --verify, the last one given wins.
     std::string replayPath;
-    bool verify = false;
     // A test flight of the planet instead of the hangar; empty: none. Its
-    // first wave, ship and pilot (empty: the first of its index), and
+    // ship and pilot (empty: the first of its index), first wave, and
     // whether the ship takes no damage.
     std::string flyPlanet;
-    Uint16 flyWave = 1;
     std::string flyShip;
     std::string flyPilot;
+    std::optional<double> scale;
+    std::optional<bool> fullscreen;
+    Uint16 flyWave = 1;
+    bool mute = false;
+    bool noMusic = false;
+    bool verify = false;
     bool invulnerable = false;
 };
 
