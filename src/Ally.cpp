@@ -38,9 +38,13 @@ void Ally::scroll(int rel) {
 }
 
 // A ship flying off for good stops at the end of the 16-bit coordinate
-// rather than wrapping round and coming back from the other side.
+// rather than wrapping round and coming back from the other side. An
+// invulnerable ship skips the hits, and with them the shield's regeneration,
+// which no hit ever starts.
 void Ally::update() {
-    SpaceShip::update();
+    if (!m_invulnerable) {
+        SpaceShip::update();
+    }
     if (m_pos.x > m_xFront) {
         m_pos.x = moveSaturated(m_pos.x, -glideStep);
     }

@@ -20,6 +20,9 @@ public:
     // Hits and shields, then the glide to the entry position and the thruster.
     void update() override;
     void enableThruster(bool state);
+    // For a test flight: the ship takes no hits at all, shots of the other
+    // side passing through it, while it moves and fires as ever.
+    void setInvulnerable(bool invulnerable) { m_invulnerable = invulnerable; }
 
     Sint16 getXFront() const { return m_xFront; }
     bool getThruster() const { return m_thruster; }
@@ -27,6 +30,7 @@ public:
 protected:
     Sint16 m_xFront;
     bool m_thruster;
+    bool m_invulnerable = false;
 };
 
 #endif

@@ -74,6 +74,11 @@ void Game::configure(Settings& settings, bool audio) {
     m_controls.steerWithKeys(m_features.keySteering);
 }
 
+void Game::prepareFlight(Uint16 firstWave, bool invulnerable) {
+    m_features.firstWave = firstWave;
+    m_features.invulnerable = invulnerable;
+}
+
 // A window that cannot take the mode stays as the game's set-up opened it. A
 // scale too large for the screen is lowered once, here, and kept through
 // full screen and back.
@@ -195,7 +200,15 @@ void Game::run() {
     }
 }
 
+// A test flight's invulnerable mission leaves the profile as it was; with
+// the flight checks, a mission that read no wave won nothing.
 void Game::recordOutcome(const std::string& planet, bool won) {
+    if (m_features.invulnerable) {
+        return;
+    }
+    if (m_features.flightChecks && !m_waver.hasReadWave()) {
+        won = false;
+    }
     if (won && planet != kPracticePlanet) {
         m_score.addVictory();
         m_score.giveLoot(planet);

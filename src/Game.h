@@ -101,6 +101,12 @@ public:
     // The mission's outcome in the pilot's profile: a victory and the
     // planet's loot when won (not on the practice planet), then the save.
     void recordOutcome(const std::string& planet, bool won);
+    // Loads the ship of that name from Ships/ into the player's ship, as the
+    // hangar does, at the hangar's place; the mission then places it.
+    void boardShip(const std::string& name);
+    // A test flight's choices, after configure: the wave its missions start
+    // at, and whether the ship is invulnerable (nothing is then saved).
+    void prepareFlight(Uint16 firstWave, bool invulnerable);
     // The planet name of a level's header line: without its ">" marker and
     // the separator after it. A line too short for both gives an empty name.
     static std::string planetOfHeader(const std::string& header);
@@ -139,6 +145,11 @@ private:
     bool hangarControls();
     void navigateHangar(HangarIndex& index);
     bool pilotCanDrive(const HangarIndex& index);
+    // The game program's checks of the indexes it reads: line ends, and
+    // why each planet cannot be flown.
+    void checkIndex(HangarIndex& index);
+    // Whether the selected planet's first wave can be read (always, unchecked).
+    bool planetFlyable() const;
     void drawHangar(const HangarIndex& index, bool canDrive);
 
     // Mission steps.
@@ -262,6 +273,10 @@ private:
     std::unique_ptr<HangarIndex> m_index;
     bool m_launch = false;
     bool m_canDrive = false;
+    // Why the ship shown cannot fly, and why each level cannot be flown
+    // (one per entry), with the flight checks; empty when nothing is wrong.
+    std::string m_shipFault;
+    std::vector<std::string> m_planetFaults;
     // The mission's frames: when the last ended, and its result.
     Uint32 m_lastFresh = 0;
     bool m_won = false;

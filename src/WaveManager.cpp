@@ -120,13 +120,14 @@ void WaveManager::draw(SDL_Surface* screen) {
 void WaveManager::update() {
     for (Foe* foe : m_escadron) {
         foe->update();
-        if (foe->getPos()->x > kRightEdge) {
+        if (foe->getPos()->x > kRightEdge && !m_escapesLeave) {
             if (!m_gameLost) {
                 recordEvent(GameEventKind::EnemyEscaped, kRightEdge, foe->getHeartPos().y, 0, 0);
             }
             m_gameLost = true;
         }
     }
+    dropEscaped();
     if (m_allDead || m_complete) {
         if (static_cast<Uint32>(clockNow() - m_chrono) > kWavePause) {
             nextWave();
@@ -137,6 +138,20 @@ void WaveManager::update() {
             m_chrono = clockNow();
         }
     }
+}
+
+void WaveManager::dropEscaped() {
+    if (!m_escapesLeave) {
+        return;
+    }
+    const auto gone = std::remove_if(m_escadron.begin(), m_escadron.end(), [](Foe* foe) {
+        if (foe->getPos()->x <= kRightEdge) {
+            return false;
+        }
+        delete foe;
+        return true;
+    });
+    m_escadron.erase(gone, m_escadron.end());
 }
 
 void WaveManager::clean() {
@@ -152,6 +167,14 @@ void WaveManager::reset() {
     m_lvl = 0;
     m_allDead = true;
     m_complete = false;
+    m_skipped = 0;
+}
+
+// The wave number counts the skipped waves as read: the overlay shows the
+// real number of each wave, and nextWave reads wave first next.
+void WaveManager::startAtWave(Uint16 first) {
+    m_skipped = first > 1 ? static_cast<Uint16>(first - 1) : 0;
+    m_lvl = m_skipped;
 }
 
 bool WaveManager::allDead() {

@@ -55,6 +55,19 @@ public:
     // the point (x -10000 if none).
     SDL_Rect nearestFromAxe(SDL_Rect pos_ref);
 
+    // For a test flight, beside the designed steps: after reset, the next
+    // wave read is wave first, the earlier ones skipped (1 skips none). A
+    // planet whose wave first cannot be read is complete at once, as one
+    // whose first wave file is missing.
+    void startAtWave(Uint16 first);
+    // Whether the mission has read a wave since reset: one complete without
+    // it fought nothing.
+    bool hasReadWave() const { return m_lvl > m_skipped; }
+    // For a test flight: an enemy ship that gets past the right edge leaves
+    // the wave, deleted, instead of losing the mission, so the wave can
+    // still be destroyed. Off after construction; reset leaves it as it is.
+    void letEscapesLeave(bool leave) { m_escapesLeave = leave; }
+
     Uint16 getLvl() const { return m_lvl; }
     std::string getPlanet() const { return m_planet; }
 
@@ -72,8 +85,13 @@ protected:
     std::vector<Foe*> m_escadron;
     GameEvents* m_events;
     MissionClock* m_clock;
+    // The waves skipped by startAtWave since reset.
+    Uint16 m_skipped = 0;
+    bool m_escapesLeave = false;
 
 private:
+    // Removes the ships that have got past the right edge, when they leave.
+    void dropEscaped();
     // The time the wait between waves reads: the clock's, else the platform's ticks.
     Uint32 clockNow() const;
     void recordEvent(GameEventKind kind, Sint16 x, Sint16 y, Uint32 count, Uint32 size);

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point: the command line read, the settings loaded, one game object,
 // set up, run with every mission recorded, and a last line on the way out;
-// or a replay file shown or verified instead.
+// or a replay file shown or verified, or a test flight flown, instead.
 
 #include "App/FrameExitGuard.h"
 #include "App/FrameLoop.h"
 #include "App/HangUp.h"
 #include "App/InterruptedWrites.h"
 #include "App/ReplayRun.h"
+#include "App/TestFlight.h"
 #include "Display/VideoDriver.h"
 #include "Game.h"
 #include "Replay/ReplayRecorder.h"
@@ -55,6 +56,14 @@ int main(int argc, char** argv) {
 #endif
     }
     removeInterruptedWrites(settings.path());
+    if (!command.options.flyPlanet.empty()) {
+#ifdef KORVATH_WINDOW_ICON
+        return flyMission(command.options, settings, !command.options.mute, KORVATH_VERSION,
+                          kKorvathIconBmp, kKorvathIconBmpSize);
+#else
+        return flyMission(command.options, settings, !command.options.mute, KORVATH_VERSION);
+#endif
+    }
     Game myGame;
     ReplayRecorder recorder(myGame.world(), KORVATH_VERSION);
     myGame.setMissionTap(&recorder);

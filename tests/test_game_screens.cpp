@@ -55,6 +55,9 @@ protected:
         writePilot("Ace", pilotSave(40, 0, false));
         writeEnemyShip("Drift", "drifter", {"m"});
         writeWaveFile("Drift", 1, "drifter 10 0\n");
+        // Alpha's first wave comes late: the game launches no planet without one.
+        writeEnemyShip("Alpha", "drifter", {"m"});
+        writeWaveFile("Alpha", 1, "drifter 10 5000\n");
     }
     void TearDown() override { EXPECT_FALSE(FakePlatform::frameLimitHit()); }
 

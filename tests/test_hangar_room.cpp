@@ -179,6 +179,8 @@ TEST(HangarRoomTest, TheAdditionsCrossNeitherTheShipNorAnyDesignedText) {
     for (const RoomCase& c : roomCases()) {
         ScratchDir dir;
         writeIndex("Levels", {"> Alpha", "Une ligne de description"});
+        writeEnemyShip("Alpha", "drifter", {"m"});
+        writeWaveFile("Alpha", 1, "drifter 10 0\n");
         writeIndex("Ships", {"Case"});
         writePlayerShip("Case", c.shape);
         writeIndex("Saves", {"Rookie"});

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -183,6 +184,111 @@ TEST(Options, TheGameAnswersHelpVersionAndBadOptionsWithoutAWindow) {
     EXPECT_EQ(badScale.output, "");
     EXPECT_EQ(badScale.errors.substr(0, badScale.errors.find('\n')),
               "korvath: bad value \"0\" for --scale (1 to 4)");
+}
+
+TEST(Options, AFlightTakesItsPlanetWaveShipPilotAndInvulnerability) {
+    const CommandLine plain = parse({"--fly", "Titan"});
+    ASSERT_TRUE(plain.play);
+    EXPECT_EQ(plain.options.flyPlanet, "Titan");
+    EXPECT_EQ(plain.options.flyWave, 1);
+    EXPECT_EQ(plain.options.flyShip, "");
+    EXPECT_EQ(plain.options.flyPilot, "");
+    EXPECT_FALSE(plain.options.invulnerable);
+
+    const CommandLine full =
+        parse({"--fly=Genii", "--wave", "10", "--ship", "Egide", "--pilot=Ace", "--invulnerable"});
+    ASSERT_TRUE(full.play) << full.errors;
+    EXPECT_EQ(full.options.flyPlanet, "Genii");
+    EXPECT_EQ(full.options.flyWave, 10);
+    EXPECT_EQ(full.options.flyShip, "Egide");
+    EXPECT_EQ(full.options.flyPilot, "Ace");
+    EXPECT_TRUE(full.options.invulnerable);
+}
+
+struct FlightError {
+    std::vector<std::string> arguments;
+    std::string line;
+};
+
+TEST(Options, AFlightsChoicesAloneOrBesideAReplayAreRefused) {
+    const FlightError cases[] = {
+        {{"--wave", "3"}, "korvath: --wave, --ship, --pilot and --invulnerable go with --fly"},
+        {{"--ship", "Egide"}, "korvath: --wave, --ship, --pilot and --invulnerable go with --fly"},
+        {{"--invulnerable"}, "korvath: --wave, --ship, --pilot and --invulnerable go with --fly"},
+        {{"--fly", "Titan", "--replay", "a.txt"},
+         "korvath: --fly cannot go with --replay or --verify"},
+        {{"--fly", "Titan", "--wave", "0"},
+         "korvath: bad value \"0\" for --wave (a wave number from 1)"},
+        {{"--fly", "Titan", "--wave", "x"},
+         "korvath: bad value \"x\" for --wave (a wave number from 1)"},
+        {{"--fly", "Titan", "--wave", "99999"},
+         "korvath: bad value \"99999\" for --wave (a wave number from 1)"},
+        {{"--fly="}, "korvath: --fly needs a planet"},
+        {{"--fly"}, "korvath: --fly needs a value"},
+        {{"--fly", "Titan", "--invulnerable=yes"}, "korvath: --invulnerable takes no value"},
+    };
+    for (const FlightError& c : cases) {
+        const CommandLine result = parse(c.arguments);
+        EXPECT_FALSE(result.play) << joined(c.arguments);
+        EXPECT_EQ(result.status, 2) << joined(c.arguments);
+        EXPECT_EQ(result.errors.substr(0, result.errors.find('\n')), c.line) << joined(c.arguments);
+    }
+}
+
+// What a flight cannot fly is one line on standard error and status 2, and
+// no window; the shipped data serves as the data folder.
+TEST(Options, AFlightOfUnknownNamesOrWavesEndsWithItsOneLine) {
+    ScratchDir dir;
+    copyTree(shippedDataDir(), ".");
+    struct Case {
+        const char* arguments;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"--fly Nowhere", "korvath: --fly: no planet \"Nowhere\" in Levels/index.txt\n"},
+        {"--fly titan", "korvath: --fly: no planet \"titan\" in Levels/index.txt\n"},
+        {"--fly Titan --wave 9",
+         "korvath: --fly: no wave 9 on Titan (Fichier introuvable : Levels/Titan/w_9.txt)\n"},
+        {"--fly Titan --wave 300",
+         "korvath: --fly: no wave 300 on Titan: the waves go up to 207\n"},
+        {"--fly Titan --ship Ghost", "korvath: --fly: no ship \"Ghost\" in Ships/index.txt\n"},
+        {"--fly Titan --pilot Ghost", "korvath: --fly: no pilot \"Ghost\" in Saves/index.txt\n"},
+    };
+    for (const Case& c : cases) {
+        const GameRun run = runGame(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_EQ(run.output, "") << c.arguments;
+        EXPECT_EQ(run.errors, c.line) << c.arguments;
+    }
+    writeFile("Ships/index.txt", "Moineau\nGhost\n");
+    writeFile("Ships/Ghost.txt", "[-#\n");
+    const GameRun dead = runGame("--fly Titan --ship Ghost");
+    EXPECT_EQ(dead.status, 2);
+    EXPECT_EQ(dead.errors,
+              "korvath: --fly: the ship Ghost cannot fly (Pas de coeur : Ships/Ghost.txt)\n");
+}
+
+// The built game flies its mission headless until a close request comes
+// (SIGTERM, which SDL turns into a close request as for the window's close button), ends with
+// status 0, saves nothing and keeps the recording.
+TEST(Options, AFlightEndsOnACloseRequestWithStatusZeroAndKeepsItsRecording) {
+    ScratchDir dir;
+    copyTree(shippedDataDir(), ".");
+    const std::string save = readFile("Saves/Pilote.txt");
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                                std::string(KORVATH_PROGRAM) +
+                                " --fly Tutoriel --mute >out.txt 2>err.txt </dev/null & "
+                                "pid=$!; sleep 3; kill -TERM $pid; wait $pid";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readFile("err.txt");
+    EXPECT_EQ(readFile("Saves/Pilote.txt"), save);
+    EXPECT_TRUE(std::filesystem::is_directory("Replays"));
+    std::size_t recordings = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("Replays")) {
+        recordings += entry.path().string().find("_Pilote_Tutoriel.txt") != std::string::npos;
+    }
+    EXPECT_EQ(recordings, 1U);
 }
 
 } // namespace

@@ -51,6 +51,8 @@ protected:
         // A wave far away to the left, so that nothing strikes the ship.
         writeEnemyShip("Alpha", "scout", {"##m"});
         writeWaveFile("Alpha", 1, "scout 600 0\n");
+        writeEnemyShip("Beta", "scout", {"##m"});
+        writeWaveFile("Beta", 1, "scout 600 0\n");
     }
     void TearDown() override { EXPECT_FALSE(FakePlatform::frameLimitHit()); }
 

@@ -12,6 +12,7 @@
 #include "Settings/Settings.h"
 #include "Sim/MissionClock.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -52,7 +53,11 @@ void warnChangedData(const std::string& path, const Replay& replay) {
 
 // The mission clock when the wave manager last saw a wave destroyed, as the
 // recording implies it: just over a pause before the frame the first wave
-// came in, or the start of the mission when it never came.
+// came in, or the start of the mission when it never came. A wave that came
+// within a pause of the start (a game just started, as a test flight is)
+// was last seen destroyed before the start: taken as the start itself, so
+// that no frame before it finds the wave's time still ahead, which the
+// unsigned difference would read as a pause long over.
 Uint32 lastWaveDestroyed(const Replay& replay) {
     if (replay.firstWave == 0) {
         return replay.clockStart;
@@ -64,7 +69,7 @@ Uint32 lastWaveDestroyed(const Replay& replay) {
             clock += run.step;
         }
     }
-    return clock - kWavePause - 1;
+    return std::min(clock - kWavePause - 1, replay.clockStart);
 }
 
 // A game as the recorded mission began: the wave manager's pause timed as it

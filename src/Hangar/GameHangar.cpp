@@ -3,6 +3,7 @@
 
 #include "Game.h"
 
+#include "Hangar/FlightCheck.h"
 #include "Hangar/HangarScreen.h"
 #include "Hangar/RefusalReason.h"
 #include "Hangar/ShipExtent.h"
@@ -10,6 +11,7 @@
 #include "Screens/PilotCreation.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <iostream>
 
@@ -101,6 +103,7 @@ bool Game::openHangar() {
         return false;
     }
     HangarIndex& index = *m_index;
+    checkIndex(index);
     fitSelections(index);
     loadSelectedShip(index);
     m_saveNotices.newVisit();
@@ -117,6 +120,31 @@ std::string Game::hangarAnswer() const {
     return m_launch ? m_index->levelDetail[m_lvlSelect].front() : kQuit;
 }
 
+// A name never ends in a carriage return: none names a file a modder made,
+// and a replay file cannot hold one. So a ship or level index saved with
+// Windows line ends reads as the modder meant it, where the designed reading
+// would look for "Ships/Moineau\r.txt".
+void Game::checkIndex(HangarIndex& index) {
+    if (m_features.windowsLineEnds) {
+        dropLineEndReturns(index.shipNames);
+        for (std::vector<std::string>& entry : index.levelDetail) {
+            dropLineEndReturns(entry);
+        }
+    }
+    m_planetFaults.clear();
+    if (m_features.flightChecks) {
+        std::transform(index.levelDetail.begin(), index.levelDetail.end(),
+                       std::back_inserter(m_planetFaults),
+                       [](const std::vector<std::string>& entry) {
+                           return planetFault(planetOfHeader(entry.front()));
+                       });
+    }
+}
+
+bool Game::planetFlyable() const {
+    return m_planetFaults.empty() || m_planetFaults[m_lvlSelect].empty();
+}
+
 void Game::fitSelections(const HangarIndex& index) {
     m_lvlSelect = fitSelection(m_lvlSelect, index.levelDetail.size());
     m_shipSelect = fitSelection(m_shipSelect, index.shipNames.size());
@@ -126,9 +154,11 @@ void Game::fitSelections(const HangarIndex& index) {
 // Loads the selected ship afresh, undamaged, for the preview; its CPU need is
 // computed the first time it is shown in a visit.
 void Game::loadSelectedShip(HangarIndex& index) {
-    m_shipName = index.shipNames[m_shipSelect];
-    m_player.loadShape("Ships/" + m_shipName + ".txt");
-    m_player.setPos(kPreviewX, kPreviewY);
+    boardShip(index.shipNames[m_shipSelect]);
+    m_shipFault.clear();
+    if (m_features.flightChecks) {
+        m_shipFault = shipFault("Ships/" + m_shipName + ".txt", m_player);
+    }
     if (index.shipCpu[m_shipSelect] == 0) {
         index.shipCpu[m_shipSelect] = m_player.countCPU();
     }
@@ -140,6 +170,12 @@ void Game::loadSelectedPilot(const std::string& name) {
     if (m_features.safeSaves) {
         m_saveNotices.tell(m_score);
     }
+}
+
+void Game::boardShip(const std::string& name) {
+    m_shipName = name;
+    m_player.loadShape("Ships/" + m_shipName + ".txt");
+    m_player.setPos(kPreviewX, kPreviewY);
 }
 
 void Game::showFreePointer() {
@@ -170,11 +206,12 @@ bool Game::hangarControls() {
     }
     bool loop = !(m_controls.closeAsked() || leaveAsked());
     if (loop && launchAsked()) {
-        if (m_canDrive) {
+        if (m_canDrive && planetFlyable()) {
             loop = false;
             m_launch = true;
             recordEvent(GameEventKind::Launch);
-        } else if (m_controls.pressed(Action::Launch) && !pilotCanDrive(index)) {
+        } else if (m_controls.pressed(Action::Launch) &&
+                   !(pilotCanDrive(index) && planetFlyable())) {
             recordEvent(GameEventKind::ShipRefused);
             m_flash.start();
         }
@@ -234,6 +271,7 @@ void Game::navigateHangar(HangarIndex& index) {
             break;
         case HangarList::Level:
             m_lvlSelect = stepSelection(m_lvlSelect, index.levelDetail.size(), control.forward);
+            m_flash.stop();
             break;
         }
     }
@@ -241,10 +279,14 @@ void Game::navigateHangar(HangarIndex& index) {
 
 // The pilot may fly the ship when its CPU capacity covers the ship's need and
 // it has unlocked the shield and every weapon the ship mounts. In the game
-// program, a pilot whose save cannot be read flies nothing: its mission
-// would be saved over that save.
+// program, a pilot whose save cannot be read flies nothing (its mission
+// would be saved over that save), and with the flight checks no pilot flies
+// a ship that cannot fly at all.
 bool Game::pilotCanDrive(const HangarIndex& index) {
     if (m_features.safeSaves && !m_score.readable()) {
+        return false;
+    }
+    if (!m_shipFault.empty()) {
         return false;
     }
     if (index.shipCpu[m_shipSelect] > m_score.getCpuLoad()) {
@@ -269,12 +311,20 @@ void Game::drawHangar(const HangarIndex& index, bool canDrive) {
     hangar.drawLevelPanel(index.levelDetail[m_lvlSelect]);
     hangar.drawPilotPanel(m_score);
     // In what the panels leave free, for the player of the game program:
-    // why a ship is refused, its equipment, the hint of the help.
+    // why a ship or the planet is refused, the ship's equipment, the hint
+    // of the help. A ship that cannot fly says that before any unlock.
     if (m_features.hints) {
         const ShipNeeds needs = ShipNeeds::of(m_player, index.shipCpu[m_shipSelect]);
         const PilotUnlocks unlocks = PilotUnlocks::of(m_score);
         const ShipExtent drawn = ShipExtent::of(m_player);
-        hangar.drawRefusalReason(refusalReason(needs, unlocks), m_flash.next(), drawn);
+        const bool flashing = m_flash.next();
+        const std::string shipReason =
+            m_shipFault.empty() ? refusalReason(needs, unlocks) : m_shipFault;
+        hangar.drawRefusalReason(shipReason, flashing, drawn);
+        if (!planetFlyable()) {
+            hangar.drawPlanetRefusal(m_planetFaults[m_lvlSelect], flashing,
+                                     index.levelDetail[m_lvlSelect].size());
+        }
         hangar.drawEquipment(equipmentLines(needs, unlocks), drawn);
         hangar.drawHelpHint(drawn);
     }

@@ -143,6 +143,24 @@ void HangarScreen::drawRefusalReason(const std::string& reason, bool flashing,
     }
 }
 
+// The same left edge as the entry's lines, a blank row between them.
+void HangarScreen::drawPlanetRefusal(const std::string& reason, bool flashing,
+                                     std::size_t entryLines) const {
+    const int x = m_screen->w / 2;
+    const int chars = (m_screen->w - x - kPanelMargin) / kCharWidth;
+    if (chars <= 0) {
+        return;
+    }
+    long long y = kLevelFirstY + static_cast<long long>(kLineStep) * (entryLines + 1);
+    for (const std::string& row : fitRows(reason, static_cast<std::size_t>(chars), kReasonRows)) {
+        if (y + kCharHeight > m_screen->h) {
+            return;
+        }
+        drawText(static_cast<Sint16>(x), static_cast<Sint16>(y), row, flashing ? kRed : kAmber);
+        y += kLineStep;
+    }
+}
+
 // Under the ship when all the lines fit there, else wherever more of them do;
 // the last row that fits keeps its place for "..." when lines are left over.
 void HangarScreen::drawEquipment(const std::vector<EquipmentLine>& lines,

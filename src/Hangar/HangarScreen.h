@@ -6,8 +6,8 @@
 // need, whether the pilot may fly it), the level panel (right half: the chosen
 // level entry's lines) and the pilot panel (bottom-left quarter: name,
 // victories, CPU capacity, shield and weapons unlocked). Around them, in
-// places where none of their texts lie: why a ship is refused, the ship's
-// equipment, and the hint line of the help.
+// places where none of their texts lie: why a ship or a planet is refused,
+// the ship's equipment, and the hint line of the help.
 
 #include "Screens/TextColour.h"
 
@@ -42,6 +42,11 @@ public:
     // shape long enough to come round the 16-bit coordinates pushes them
     // further right. What the left half cannot hold ends in "...".
     void drawRefusalReason(const std::string& reason, bool flashing, const ShipExtent& ship) const;
+    // Why the planet cannot be flown, in the level panel's free rows: one
+    // row below the entry's entryLines lines, a second one for a longer
+    // reason; amber, or red while flashing. Rows past the window's bottom
+    // are not drawn.
+    void drawPlanetRefusal(const std::string& reason, bool flashing, std::size_t entryLines) const;
     // The ship's equipment at x 50, from just below the ship's drawing (its
     // shield ring included) down to the pilot panel, which it never reaches;
     // beside the drawing instead when a tall ship leaves more rows there. The

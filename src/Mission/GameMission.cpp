@@ -78,7 +78,8 @@ Uint32 Game::paceFrame(Uint32 lastFresh) {
 
 // The player's ship just beyond the right edge, at mid-height, from where it
 // glides in; no shot of an earlier mission; the wave manager waiting for the
-// planet's first wave.
+// planet's first wave, or the test flight's, once the source has said what
+// the mission is played with.
 void Game::startMission(const std::string& planet) {
     m_inMission = true;
     m_leaveTaken = false;
@@ -88,6 +89,9 @@ void Game::startMission(const std::string& planet) {
     m_waver.reset();
     m_waver.setPlanet(planet);
     m_frames->begin(planet, m_clock, m_features);
+    m_player.setInvulnerable(m_features.invulnerable);
+    m_waver.letEscapesLeave(m_features.invulnerable);
+    m_waver.startAtWave(static_cast<Uint16>(m_features.firstWave));
     m_stingPlayed = false;
     m_sound.playMissionMusic(planet);
 }

@@ -7,8 +7,9 @@
 // mission's frames ask for a feature, never whether the game was configured,
 // so a recorded mission played again with the features it was played with
 // goes exactly the same way. Those that change what a mission does (the
-// pause, the help, the pad) are kept in its recording; the others only
-// change what is shown or how the frames are paced.
+// pause, the help, the pad, a test flight's invulnerable ship and first
+// wave) are kept in its recording; the others only change what is shown,
+// what the hangar lets go or how the frames are paced.
 
 #include <string>
 
@@ -19,6 +20,12 @@ struct MissionFeatures {
     bool help = false;
     // A pad took part in the controls.
     bool pad = false;
+    // A test flight's ship that takes no damage, and enemies that get past
+    // the right edge leave the wave rather than end the mission. Such a
+    // mission counts no victory, grants no loot and saves nothing.
+    bool invulnerable = false;
+    // The wave a mission starts at; a test flight may skip the earlier ones.
+    unsigned firstWave = 1;
 
     // N opens the new pilot's prompt in the hangar.
     bool newPilot = false;
@@ -42,6 +49,13 @@ struct MissionFeatures {
     // A mark in the bottom-right corner while a recording is watched (and
     // at which pace) and while the sound is muted.
     bool marks = false;
+    // The hangar refuses, saying why, a ship that cannot fly (no heart, its
+    // shape file missing or unreadable) and a planet whose first wave cannot
+    // be read; a mission that read no wave is never won.
+    bool flightChecks = false;
+    // The ship and level indexes lose a carriage return at the end of a
+    // line, as a file saved with Windows line ends has.
+    bool windowsLineEnds = false;
 
     // Everything the game program offers.
     static MissionFeatures program() {
@@ -55,11 +69,14 @@ struct MissionFeatures {
         features.safeSaves = true;
         features.keySteering = true;
         features.marks = true;
+        features.flightChecks = true;
+        features.windowsLineEnds = true;
         return features;
     }
 
     // The features a recording keeps, as the words of its "features" line
-    // ("-" for none).
+    // ("-" for none); a first wave past the first is the word
+    // "start-wave=N".
     std::string recordedText() const;
     // Takes the recorded features of such words; false, with the word it
     // does not know, for any other.

@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 
-// What the pause, the help and the pad did is in the recording: it plays
+// What the pause, the help, the pad and a test flight's choices did is in the recording: it plays
 // with them as it was made, whatever this game offers; what it shows and how
 // it paces stays this game's.
 void RecordedFrames::begin(const std::string& /*planet*/, MissionClock& clock,
@@ -20,6 +20,8 @@ void RecordedFrames::begin(const std::string& /*planet*/, MissionClock& clock,
     features.pause = recorded.pause;
     features.help = recorded.help;
     features.pad = recorded.pad;
+    features.invulnerable = recorded.invulnerable;
+    features.firstWave = recorded.firstWave;
 }
 
 bool RecordedFrames::read(Controls& controls, MissionClock& clock, Uint32& step) {

@@ -230,7 +230,7 @@ void ReplayRecorder::addFrame(const ActionFrame& controls, Uint32 step) {
 // kept so that a replay, which has no earlier mission, calls it then too.
 void ReplayRecorder::noteFirstWave(MissionWorld& world) {
     WaveManager& waves = world.waves;
-    if (m_replay.firstWave == 0 && (waves.getLvl() > 0 || waves.hasWon())) {
+    if (m_replay.firstWave == 0 && (waves.hasReadWave() || waves.hasWon())) {
         m_replay.firstWave = m_replay.frameCount;
     }
 }

@@ -19,6 +19,11 @@ enum class Action {
     NoMusic,
     Replay,
     Verify,
+    Fly,
+    Wave,
+    Ship,
+    Pilot,
+    Invulnerable,
     Help,
     Version
 };
@@ -29,7 +34,7 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 11> kOptionNames = {{
+constexpr std::array<OptionName, 16> kOptionNames = {{
     {"--fullscreen", Action::Fullscreen, false},
     {"--windowed", Action::Windowed, false},
     {"--scale", Action::Scale, true},
@@ -38,6 +43,11 @@ constexpr std::array<OptionName, 11> kOptionNames = {{
     {"--no-music", Action::NoMusic, false},
     {"--replay", Action::Replay, true},
     {"--verify", Action::Verify, true},
+    {"--fly", Action::Fly, true},
+    {"--wave", Action::Wave, true},
+    {"--ship", Action::Ship, true},
+    {"--pilot", Action::Pilot, true},
+    {"--invulnerable", Action::Invulnerable, false},
     {"--help", Action::Help, false},
     {"-h", Action::Help, false},
     {"--version", Action::Version, false},
@@ -63,6 +73,19 @@ constexpr const char* kUsage =
     "      --verify FILE    play a recorded mission without a window as fast as\n"
     "                       possible and check it ends as recorded (status 0), not\n"
     "                       (1), or that the file cannot be used (2)\n"
+    "      --fly PLANET     fly that planet's mission at once, with no hangar and\n"
+    "                       nothing saved (the recording is kept in Replays/);\n"
+    "                       Escape or closing the window ends it (status 0); an\n"
+    "                       unknown planet, ship, pilot or wave is status 2\n"
+    "      --wave N         with --fly: start at wave N (the file w_N, where the\n"
+    "                       tenth wave is w_:), skipping the earlier ones\n"
+    "      --ship SHIP      with --fly: that ship of Ships/index.txt (default:\n"
+    "                       the first)\n"
+    "      --pilot PILOT    with --fly: that pilot of Saves/index.txt (default:\n"
+    "                       the first)\n"
+    "      --invulnerable   with --fly: the ship takes no damage and enemies\n"
+    "                       that get past it leave the wave; the mission counts\n"
+    "                       no victory\n"
     "  -h, --help           show this help and end\n"
     "      --version        show the version and end\n"
     "\n"
@@ -153,6 +176,32 @@ std::string quoted(const std::string& text) {
     return "\"" + shownText(text) + "\"";
 }
 
+// A wave number: 1 or more in plain digits, within the 16 bits of a wave.
+std::optional<Uint16> parseWave(const std::string& text) {
+    if (text.empty() || text.size() > 5 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const unsigned long wave = std::stoul(text);
+    if (wave < 1 || wave > 65535) {
+        return std::nullopt;
+    }
+    return static_cast<Uint16>(wave);
+}
+
+// A flight's choice given without the flight, or a flight beside a replay.
+std::optional<CommandLine> checkFlight(const Options& options, bool waveGiven) {
+    const bool flying = !options.flyPlanet.empty();
+    if (!flying && (waveGiven || !options.flyShip.empty() || !options.flyPilot.empty() ||
+                    options.invulnerable)) {
+        return failure("--wave, --ship, --pilot and --invulnerable go with --fly");
+    }
+    if (flying && !options.replayPath.empty()) {
+        return failure("--fly cannot go with --replay or --verify");
+    }
+    return std::nullopt;
+}
+
 // Applies one option with its value; the failure or the end it causes, if any.
 std::optional<CommandLine> apply(Action action, const std::string& value, Options& options,
                                  const std::string& version) {
@@ -190,6 +239,35 @@ std::optional<CommandLine> apply(Action action, const std::string& value, Option
         options.replayPath = value;
         options.verify = action == Action::Verify;
         break;
+    case Action::Fly:
+        if (value.empty()) {
+            return failure("--fly needs a planet");
+        }
+        options.flyPlanet = value;
+        break;
+    case Action::Ship:
+        if (value.empty()) {
+            return failure("--ship needs a ship");
+        }
+        options.flyShip = value;
+        break;
+    case Action::Pilot:
+        if (value.empty()) {
+            return failure("--pilot needs a pilot");
+        }
+        options.flyPilot = value;
+        break;
+    case Action::Wave: {
+        const std::optional<Uint16> wave = parseWave(value);
+        if (!wave) {
+            return failure("bad value " + quoted(value) + " for --wave (a wave number from 1)");
+        }
+        options.flyWave = *wave;
+        break;
+    }
+    case Action::Invulnerable:
+        options.invulnerable = true;
+        break;
     case Action::Help:
         return ending(usageText());
     case Action::Version:
@@ -202,6 +280,7 @@ std::optional<CommandLine> apply(Action action, const std::string& value, Option
 
 CommandLine parseCommandLine(int argc, const char* const* argv, const std::string& version) {
     CommandLine result;
+    bool waveGiven = false;
     for (int k = 1; k < argc; ++k) {
         const Argument argument = splitArgument(argv[k]);
         const OptionName* option = findOption(argument.name);
@@ -220,10 +299,14 @@ CommandLine parseCommandLine(int argc, const char* const* argv, const std::strin
             }
             value = argv[++k];
         }
+        waveGiven = waveGiven || option->action == Action::Wave;
         if (std::optional<CommandLine> end =
                 apply(option->action, value, result.options, version)) {
             return *end;
         }
+    }
+    if (std::optional<CommandLine> end = checkFlight(result.options, waveGiven)) {
+        return *end;
     }
     return result;
 }

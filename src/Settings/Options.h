@@ -12,11 +12,15 @@
 //   --mute, --no-music        no sound, or no music, for this run
 //   --replay FILE             shows a replay file in the window, then ends
 //   --verify FILE             plays a replay file headless and checks it
+//   --fly PLANET              flies that planet's mission at once, then ends;
+//     --wave N, --ship SHIP, --pilot PILOT, --invulnerable  its choices
 //   -h, --help                the options and the controls, on standard error
 //   --version                 "korvath <version>" on standard error
 //
 // Arguments are read in order and the first help, version or error decides;
 // a repeated option takes its last value.
+
+#include <SDL.h>
 
 #include <optional>
 #include <string>
@@ -24,15 +28,23 @@
 // What the command line asks of this run; unset fields leave the settings
 // file's values.
 struct Options {
-    std::optional<bool> fullscreen;
-    std::optional<double> scale;
     std::string settingsPath; // empty: the usual settings file
-    bool mute = false;
-    bool noMusic = false;
     // A replay file to show (or, with verify, to check) instead of playing;
     // empty: play. Of --replay and --verify, the last one given wins.
     std::string replayPath;
+    // A test flight of the planet instead of the hangar; empty: none. Its
+    // ship and pilot (empty: the first of its index), first wave, and
+    // whether the ship takes no damage.
+    std::string flyPlanet;
+    std::string flyShip;
+    std::string flyPilot;
+    std::optional<double> scale;
+    std::optional<bool> fullscreen;
+    Uint16 flyWave = 1;
+    bool mute = false;
+    bool noMusic = false;
     bool verify = false;
+    bool invulnerable = false;
 };
 
 // The answer for main: play with the options, or print the output (help,

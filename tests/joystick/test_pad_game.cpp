@@ -117,6 +117,9 @@ TEST_F(PadGameTest, TheHangarIsNavigatedOnThePadAndTheKeyboardStillWorks) {
     writeIndex("Saves", {"Ace", "Bob"});
     writePilot("Ace", pilotSave(100, 0, false));
     writePilot("Bob", pilotSave(100, 0, false));
+    // Beta has a first wave: the game launches no planet without one.
+    writeEnemyShip("Beta", "scout", {"m"});
+    writeWaveFile("Beta", 1, "scout 40 0\n");
     std::unique_ptr<Game> game = startGame();
     push(1, 0, 30000, 2);                  // stick right, held two frames: one step
     press(4, 4);                           // left shoulder: the previous pilot
