@@ -12,7 +12,6 @@
 #include "Settings/Settings.h"
 #include "Sim/MissionClock.h"
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -54,10 +53,10 @@ void warnChangedData(const std::string& path, const Replay& replay) {
 // The mission clock when the wave manager last saw a wave destroyed, as the
 // recording implies it: just over a pause before the frame the first wave
 // came in, or the start of the mission when it never came. A wave that came
-// within a pause of the start (a game just started, as a test flight is)
-// was last seen destroyed before the start: taken as the start itself, so
-// that no frame before it finds the wave's time still ahead, which the
-// unsigned difference would read as a pause long over.
+// more than a pause after the start (a game just started, as a test flight
+// is) had its pause begin at the start at the latest: taken as the start
+// itself, so that no frame before it finds the wave's time still ahead,
+// which the unsigned difference would read as a pause long over.
 Uint32 lastWaveDestroyed(const Replay& replay) {
     if (replay.firstWave == 0) {
         return replay.clockStart;
@@ -69,7 +68,11 @@ Uint32 lastWaveDestroyed(const Replay& replay) {
             clock += run.step;
         }
     }
-    return std::min(clock - kWavePause - 1, replay.clockStart);
+    // Compared as a signed difference: the tick counter may wrap between
+    // the two, and a pause begun before the start is the common case.
+    const Uint32 lastSeen = clock - kWavePause - 1;
+    const bool afterStart = static_cast<Sint32>(replay.clockStart - lastSeen) < 0;
+    return afterStart ? replay.clockStart : lastSeen;
 }
 
 // A game as the recorded mission began: the wave manager's pause timed as it
