@@ -300,14 +300,7 @@ protected:
     void SetUp() override {
         FakePlatform::reset();
         FakePlatform::setFrameLimit(20000);
-        writeIndex("Levels", {"> Alderande", "Scouts on three rows."});
-        writeIndex("Ships", {"Moineau"});
-        writePlayerShip("Moineau", {"###", "#m[-", "###"});
-        writeIndex("Saves", {"Ace"});
-        writePilot("Ace", pilotSave(40, 0, false));
-        writeEnemyShip("Alderande", "scout", {"###", "#m#", "###"});
-        writeWaveFile("Alderande", 1, "scout 10 0\nscout 80 200\n");
-        writeWaveFile("Alderande", 2, "scout 45 0\nscout 5 300\n");
+        writeScoutSortie();
         Log::redirect(&m_log);
     }
     void TearDown() override { Log::redirect(nullptr); }

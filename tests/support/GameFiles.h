@@ -57,6 +57,19 @@ inline void writeEnemyShip(const std::string& planet, const std::string& name,
     writeShape("Levels/" + planet + "/" + name + ".txt", rows);
 }
 
+// The sortie many missions are flown on: Alderande's two waves of two
+// scouts, the Moineau (a Gun), and Ace, a new pilot who may fly it.
+inline void writeScoutSortie() {
+    writeIndex("Levels", {"> Alderande", "Scouts on three rows."});
+    writeIndex("Ships", {"Moineau"});
+    writePlayerShip("Moineau", {"###", "#m[-", "###"});
+    writeIndex("Saves", {"Ace"});
+    writePilot("Ace", pilotSave(40, 0, false));
+    writeEnemyShip("Alderande", "scout", {"###", "#m#", "###"});
+    writeWaveFile("Alderande", 1, "scout 10 0\nscout 80 200\n");
+    writeWaveFile("Alderande", 2, "scout 45 0\nscout 5 300\n");
+}
+
 // The lines of a pilot's save file as they are on disk.
 inline std::vector<std::string> saveLines(const std::string& name) {
     std::vector<std::string> lines;
