@@ -64,7 +64,10 @@ start_xserver() {
     for tool in Xvfb xdotool xdpyinfo; do
         command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps installs it)"
     done
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+    # -noreset: the server would otherwise reset itself each time its last
+    # client leaves, and refuse the next game that connects meanwhile.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$tmp/display" \
+        >"$tmp/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local display=""
     for _ in $(seq 1 100); do
