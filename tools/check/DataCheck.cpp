@@ -617,7 +617,9 @@ void DataCheck::checkPlacement(const std::string& wavePath, const WaveEntry& ent
 
 void DataCheck::checkStrayWaveFiles(const Planet& planet, int firstUnplayed) {
     const std::string folder = pathOf("Levels/" + planet.name);
-    const auto& uses = m_enemyUses[planet.name];
+    const auto found = m_enemyUses.find(planet.name);
+    const std::map<std::string, std::string> none;
+    const auto& uses = found == m_enemyUses.end() ? none : found->second;
     std::vector<std::string> names;
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {

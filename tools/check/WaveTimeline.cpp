@@ -108,8 +108,10 @@ bool boxesMeet(const WaveFlight& a, const WaveFlight& b) {
 } // namespace
 
 std::string secondsOf(long frames) {
-    const long tenths = (frames * kFrameMilliseconds + 50) / 100;
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
+    const long hundredths = (frames * kFrameMilliseconds + 5) / 10;
+    const long cents = hundredths % 100;
+    return std::to_string(hundredths / 100) + "." + (cents < 10 ? "0" : "") +
+           std::to_string(cents) + " s";
 }
 
 void checkTimeline(const std::string& wavePath, const std::vector<WaveFlight>& flights,
@@ -143,7 +145,7 @@ void checkTimeline(const std::string& wavePath, const std::vector<WaveFlight>& f
             report.add(Severity::Warning, wavePath, entry.delayLine, entry.delayColumn,
                        shipOf(*span.flight) + " comes on screen " + secondsOf(span.enter) +
                            " after the wave starts, when every ship before it has left (the "
-                           "last, " +
+                           "last to leave, " +
                            shipOf(*lastOut->flight) + " of line " +
                            std::to_string(lastOut->flight->entry->record.line) + ", at " +
                            secondsOf(lastOut->leave) +

@@ -25,7 +25,7 @@ struct WaveFlight {
     FoePlacement placement;
 };
 
-// "480.0 s": a number of frames at the mission's pace, in seconds.
+// "480.02 s": a number of frames at the mission's pace, in seconds.
 std::string secondsOf(long frames);
 
 // The screen empty for more than kLongestEmptyScreen at the start of the
