@@ -16,8 +16,8 @@
 #include "Rules/SoundNames.h"
 #include "Rules/WaveReader.h"
 #include "SaveFile.h"
-#include "ShapeJoins.h"
 #include "Score.h"
+#include "ShapeJoins.h"
 #include "SpaceShip.h"
 #include "TestSupport.h"
 #include "Visible.h"
@@ -398,8 +398,7 @@ const BrokenData kBrokenData[] = {
      "the game draws the later over the earlier, and the player sees one ship where there are "
      "two",
      1, 0},
-    {"TwoEnemiesPartlyOnOneAnother", "wave_ships_partly_overlap", "", W,
-     "Levels/Faiz/w_1.txt:2:1",
+    {"TwoEnemiesPartlyOnOneAnother", "wave_ships_partly_overlap", "", W, "Levels/Faiz/w_1.txt:2:1",
      "enemy ship 'Drone' lies on enemy ship 'Drone' of line 1: 3 of its 9 cells cover cells of "
      "that ship, and as every enemy flies at the same speed, they stay so for the whole flight: "
      "the game draws the later over the earlier",
@@ -420,8 +419,8 @@ const BrokenData kBrokenData[] = {
     {"EnemyCutInTwoByABlankLine", "enemy_blank_line", "", E, "Levels/Faiz/Drone.txt:1:2",
      "2 cells are not joined to the heart, at line:column 1:2, 1:3:", 2, 1},
     {"ShipWithBlankLines", "ship_blank_lines", "", W, "Ships/Moineau.txt:3",
-     "blank line inside the shape (and 1 more, the last on line 4): the game keeps every line",
-     2, 1},
+     "blank line inside the shape (and 1 more, the last on line 4): the game keeps every line", 2,
+     1},
     {"ShipCutInTwoByBlankLines", "ship_blank_lines", "", E, "Ships/Moineau.txt:5:2",
      "3 cells are not joined to the heart, at line:column 5:2, 5:3, 5:4:", 2, 1},
     // Names that miss the game's by a little.
@@ -763,12 +762,12 @@ std::size_t standingCells(const SpaceShip& ship, const ShipShape& shape) {
 // tells takes with it the cells it says.
 TEST(ShapeJoins, AgreeWithTheShipsBreakUp) {
     const std::vector<std::vector<std::string>> shapes = {
-        {" /\\", "<#m#>", " \\/  #"},
-        {"#  #", " m##", "#  #"},
-        {"  ##", "m#####", "  ##"},
-        {"###m####", "   #", "  ##"},
-        {"# # #", "#####", "  m", "", "###"},
-        {"#####", "#   #", "# m #", "#   #", "#####"},
+        {" /\\", "<#m#>", " \\/  #"},                  // a cell that touches at a corner
+        {"#  #", " m##", "#  #"},                      // four corners
+        {"  ##", "m#####", "  ##"},                    // a tail on one neck
+        {"###m####", "   #", "  ##"},                  // pieces on three sides
+        {"# # #", "#####", "  m", "", "###"},          // a blank line
+        {"#####", "#   #", "# m #", "#   #", "#####"}, // a ring round a lone heart
     };
     for (const std::vector<std::string>& rows : shapes) {
         ScratchDir dir;

@@ -502,8 +502,8 @@ void DataCheck::checkWaveRecords(const Planet& planet, const std::string& wavePa
             }
             // A ship dead from the start never flies; one whose start wraps
             // round in 16 bits has a finding of its own.
-            const FoePlacement placement = placeFoe(
-                record.shipPos, record.shipLate, static_cast<int>(info.width) * kCellPixels);
+            const FoePlacement placement = placeFoe(record.shipPos, record.shipLate,
+                                                    static_cast<int>(info.width) * kCellPixels);
             if (info.loaded && info.alive &&
                 placement.left >= std::numeric_limits<std::int16_t>::min()) {
                 flights.push_back({&entry, &info, placement});
