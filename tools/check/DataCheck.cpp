@@ -547,13 +547,17 @@ std::string DataCheck::missingEnemyHint(const Planet& planet, const std::string&
         return " (the game adds .txt to the name itself: did you mean " + quoted(stem) + "?)";
     }
     for (const std::string& other : foldersIn("Levels")) {
-        const std::string elsewhere = "Levels/" + other + "/" + name + ".txt";
+        std::string elsewhere = "Levels/";
+        elsewhere += other;
+        elsewhere += "/";
+        elsewhere += name;
+        elsewhere += ".txt";
         if (other != planet.name && isFile(pathOf(elsewhere))) {
             return " (did you mean " + pathOf(elsewhere) +
                    "? an enemy's shape is read from its own planet's folder only: copy it here)";
         }
     }
-    const std::string close = hintIn(folder, name, names);
+    std::string close = hintIn(folder, name, names);
     if (!close.empty()) {
         return close;
     }
@@ -622,9 +626,9 @@ void DataCheck::checkStrayWaveFiles(const Planet& planet, int firstUnplayed) {
     const auto& uses = found == m_enemyUses.end() ? none : found->second;
     std::vector<std::string> names;
     std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-        names.push_back(entry.path().filename().string());
-    }
+    std::transform(
+        fs::directory_iterator(folder, ec), fs::directory_iterator(), std::back_inserter(names),
+        [](const fs::directory_entry& entry) { return entry.path().filename().string(); });
     std::sort(names.begin(), names.end());
     const std::string notAWave = "not a wave file name the game reads: waves 1 to 9 are w_1.txt "
                                  "to w_9.txt, wave 10 is w_:.txt, wave 11 w_;.txt, and so on";
@@ -637,12 +641,12 @@ void DataCheck::checkStrayWaveFiles(const Planet& planet, int firstUnplayed) {
         const std::string stem = fs::path(name).stem().string();
         if (meant > 0 && uses.count(stem) == 0) {
             const std::string wave = waveFileName(meant);
-            m_report.warning(path, 0,
-                             notAWave + " (did you mean " + wave + ", wave " +
-                                 std::to_string(meant) + "?" +
-                                 (isFile(pathOf("Levels/" + planet.name + "/" + wave))
-                                      ? " there is one, and the game plays that one)"
-                                      : ")"));
+            std::string message = notAWave;
+            message += " (did you mean " + wave + ", wave " + std::to_string(meant) + "?";
+            message += isFile(pathOf("Levels/" + planet.name + "/" + wave))
+                           ? " there is one, and the game plays that one)"
+                           : ")";
+            m_report.warning(path, 0, message);
             continue;
         }
         if (!waveLike) {

@@ -354,9 +354,11 @@ void reportLoose(const std::string& path, const ShipShape& shape, const ShapeJoi
     // The first in the file's reading order, which a mirrored grid turns round.
     std::vector<std::string> places;
     std::vector<std::pair<std::size_t, std::size_t>> order;
-    for (const ShapeCell& cell : joins.loose) {
-        order.emplace_back(cell.row, fileColumn(cell, shape, mirrored));
-    }
+    std::transform(joins.loose.begin(), joins.loose.end(), std::back_inserter(order),
+                   [&](const ShapeCell& cell) {
+                       return std::make_pair(std::size_t{cell.row},
+                                             fileColumn(cell, shape, mirrored));
+                   });
     std::sort(order.begin(), order.end());
     for (std::size_t k = 0; k < order.size() && k < kLooseCellsTold; ++k) {
         places.push_back(std::to_string(order[k].first + 1u) + ":" +
