@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Foe.h"
 
+#include "Rules/GameLimits.h"
 #include "Sim/MissionClock.h"
 #include "Sim/Saturate.h"
 
@@ -24,7 +25,7 @@ constexpr FireDelay fireDelays[weaponCount] = {
 
 } // namespace
 
-Foe::Foe() : Foe(1) {}
+Foe::Foe() : Foe(kFoeSpeed) {}
 
 Foe::Foe(Uint16 speed) : SpaceShip(false), m_speed(speed), m_loading{}, m_delay{} {
     startTimers();

@@ -12,15 +12,18 @@
 #include "NameHints.h"
 #include "Report.h"
 #include "Rules/HangarIndex.h"
+#include "Rules/ShipShape.h"
 #include "Rules/SoundNames.h"
 #include "Rules/WaveReader.h"
 #include "SaveFile.h"
 #include "Score.h"
+#include "ShapeJoins.h"
 #include "SpaceShip.h"
 #include "TestSupport.h"
 #include "Visible.h"
 #include "WaveFile.h"
 #include "WaveManager.h"
+#include "WaveTimeline.h"
 
 #include <gtest/gtest.h>
 
@@ -368,6 +371,100 @@ const BrokenData kBrokenData[] = {
      "the game reads only sound files ending in .wav or .ogg: it never plays "
      "this one",
      1, 0},
+    // A wave as it flies: every enemy comes its delay in frames after the
+    // wave starts, at 62.5 frames a second, and flies 1 pixel a frame.
+    {"EnemyComingAfterEightMinutes", "wave_late_start", "", W, "Levels/Faiz/w_1.txt:1:10",
+     "enemy ship 'Drone', the first of its wave to come on screen, comes 480.02 s after the "
+     "wave starts (its delay of 30000 is in pixels, flown at 1 pixel a frame, 62.5 frames a "
+     "second): the screen stays empty that long",
+     1, 0},
+    {"EnemyComingAfterAllOthersHaveLeft", "wave_ship_after_all_left", "", W,
+     "Levels/Faiz/w_1.txt:2:10",
+     "enemy ship 'Drone' comes on screen 480.02 s after the wave starts, when every ship "
+     "before it has left (the last to leave, enemy ship 'Drone' of line 3, at 22.72 s): the "
+     "player must shoot them all down before they get past the right edge, and then faces an "
+     "empty screen for at least 457.30 s",
+     1, 0},
+    {"EnemyComingJustAfterTheLastHasLeft", "wave_short_empty_screen", "", W,
+     "Levels/Faiz/w_1.txt:2:10",
+     "comes on screen 22.42 s after the wave starts, when every ship before it has left (the "
+     "last to leave, enemy ship 'Drone' of line 1, at 21.12 s): the player must shoot them all "
+     "down before they get past the right edge, and then faces an empty screen for at least "
+     "1.30 s",
+     1, 0},
+    {"TwoEnemiesOnOneSpot", "wave_same_spot", "", W, "Levels/Faiz/w_1.txt:3:1",
+     "enemy ship 'Drone' lies on enemy ship 'Drone' of line 1: 9 of its 9 cells cover cells of "
+     "that ship, and as every enemy flies at the same speed, they stay so for the whole flight: "
+     "the game draws the later over the earlier, and the player sees one ship where there are "
+     "two",
+     1, 0},
+    {"TwoEnemiesPartlyOnOneAnother", "wave_ships_partly_overlap", "", W, "Levels/Faiz/w_1.txt:2:1",
+     "enemy ship 'Drone' lies on enemy ship 'Drone' of line 1: 3 of its 9 cells cover cells of "
+     "that ship, and as every enemy flies at the same speed, they stay so for the whole flight: "
+     "the game draws the later over the earlier",
+     1, 0},
+    // How a shape holds together: side by side from the heart.
+    {"EnemyCellJoinedByACornerOnly", "enemy_loose_cell", "", E, "Levels/Faiz/Drone.txt:3:6",
+     "1 cell is not joined to the heart, at line:column 3:6: a cell holds to the heart only "
+     "side by side through other cells, never by a corner, so the ship carries it only until "
+     "its armour is first hit; then it breaks away as debris",
+     1, 1},
+    // The player's ship is turned round, but the finding names the file's column.
+    {"ShipCellJoinedToNothing", "ship_loose_cells", "", E, "Ships/Moineau.txt:1:8",
+     "1 cell is not joined to the heart, at line:column 1:8", 1, 1},
+    {"EnemyWithABlankLine", "enemy_blank_line", "", W, "Levels/Faiz/Drone.txt:2",
+     "blank line inside the shape: the game keeps every line as a row of the ship, so a blank "
+     "one is a row of empty cells, a gap across the whole ship that no cell is joined over",
+     2, 1},
+    {"EnemyCutInTwoByABlankLine", "enemy_blank_line", "", E, "Levels/Faiz/Drone.txt:1:2",
+     "2 cells are not joined to the heart, at line:column 1:2, 1:3:", 2, 1},
+    {"ShipWithBlankLines", "ship_blank_lines", "", W, "Ships/Moineau.txt:3",
+     "blank line inside the shape (and 1 more, the last on line 4): the game keeps every line", 2,
+     1},
+    {"ShipCutInTwoByBlankLines", "ship_blank_lines", "", E, "Ships/Moineau.txt:5:2",
+     "3 cells are not joined to the heart, at line:column 5:2, 5:3, 5:4:", 2, 1},
+    // Names that miss the game's by a little.
+    {"WaveNamedWithoutItsUnderscore", "wave_name_no_underscore", "", W, "Levels/Faiz/w1.txt:0",
+     "not a wave file name the game reads: waves 1 to 9 are w_1.txt to w_9.txt, wave 10 is "
+     "w_:.txt, wave 11 w_;.txt, and so on (did you mean w_1.txt, wave 1? there is one, and the "
+     "game plays that one)",
+     1, 0},
+    {"WaveNamedInCapitals", "wave_name_capital", "", W, "Levels/Faiz/W_1.txt:0",
+     "(did you mean w_1.txt, wave 1? there is one, and the game plays that one)", 1, 0},
+    {"WaveNamedWithALeadingZero", "wave_name_leading_zero", "", W, "Levels/Faiz/w_01.txt:0",
+     "(did you mean w_1.txt, wave 1? there is one, and the game plays that one)", 1, 0},
+    {"TenthWaveMisnamedGetsItsName", "wave_ten_misnamed", "", W, "Levels/Faiz/w_10.txt:0",
+     "not a wave file name the game reads: waves 1 to 9 are w_1.txt to w_9.txt, wave 10 is "
+     "w_:.txt, wave 11 w_;.txt, and so on (did you mean w_:.txt, wave 10?)",
+     1, 0},
+    {"WaveNamedTxtTwice", "wave_name_txt_twice", "", W, "Levels/Faiz/w_2.txt.txt:0",
+     "(did you mean w_2.txt, wave 2?)", 1, 0},
+    {"EnemyShapeNamedTxtTwice", "enemy_shape_txt_twice", "Levels/Faiz/Drone.txt", E,
+     "Levels/Faiz/w_1.txt:1:1",
+     "enemy ship 'Drone': its shape file data/Levels/Faiz/Drone.txt is missing, so the ship is "
+     "empty and dead from the start (did you mean data/Levels/Faiz/Drone.txt.txt? its name ends "
+     "in .txt twice: rename it Drone.txt)",
+     1, 1},
+    {"EnemyShapeInAnotherCase", "enemy_shape_other_case", "Levels/Faiz/Drone.txt", E,
+     "Levels/Faiz/w_1.txt:1:1",
+     "its shape file data/Levels/Faiz/Drone.txt is missing, so the ship is empty and dead from "
+     "the start (did you mean 'drone'?)",
+     1, 1},
+    {"EnemyNamedWithItsTxt", "enemy_name_with_txt", "", E, "Levels/Faiz/w_1.txt:1:1",
+     "enemy ship 'Drone.txt': its shape file data/Levels/Faiz/Drone.txt.txt is missing, so the "
+     "ship is empty and dead from the start (the game adds .txt to the name itself: did you "
+     "mean 'Drone'?)",
+     1, 1},
+    {"EnemyShapeOnlyInAnotherPlanet", "", "Levels/Faiz/Drone.txt", E, "Levels/Faiz/w_1.txt:1:1",
+     "enemy ship 'Drone': its shape file data/Levels/Faiz/Drone.txt is missing, so the ship is "
+     "empty and dead from the start (did you mean data/Levels/Alderande/Drone.txt? an enemy's "
+     "shape is read from its own planet's folder only: copy it here)",
+     1, 1},
+    {"UnusedShapeNamedTxtTwice", "enemy_shape_unused_txt_twice", "", W,
+     "Levels/Faiz/Spare.txt.txt:0",
+     "no wave of planet 'Faiz' names ship 'Spare.txt': the game never reads this file (its "
+     "name ends in .txt twice)",
+     1, 0},
 
 };
 
@@ -438,6 +535,15 @@ const SoundData kSoundData[] = {
     {"SaveOnOneLine", "save_one_line"},
     // 21 shield cells give 63000 points, which 16 bits still hold.
     {"TwentyOneShieldCells", "enemy_shields_at_limit"},
+    // The first ship comes on screen 625 frames in: 10 s exactly.
+    {"WaveStartingAtTenSeconds", "wave_starts_at_ten_seconds"},
+    // The second ship comes on screen in the frame the first has gone.
+    {"ShipComingAsTheLastLeaves", "wave_ship_as_last_leaves"},
+    // Ships whose hit boxes touch, or whose boxes meet only where a shape
+    // has no cell.
+    {"ShipsSideBySide", "wave_ships_side_by_side"},
+    // Blank lines after the last row of cells.
+    {"ShipWithBlankLinesAtItsEnd", "ship_blank_line_at_end"},
 };
 
 class SoundDataCheck : public ::testing::TestWithParam<SoundData> {};
@@ -562,9 +668,11 @@ TEST(DataCheck, SumsUpShipsPlanetsAndPilots) {
 TEST(DataCheck, AWaveLongerThanTheGameReadsIsAnErrorAtItsFirstUnreadRecord) {
     ScratchDir dir;
     copyCleanData();
+    // Twenty rows of ships, each row a ship's width behind the one before,
+    // so that no ship lies on another and the screen never empties.
     std::string wave;
     for (int i = 0; i < 1200; ++i) {
-        wave += "Drone 50 0\n";
+        wave += "Drone " + std::to_string(i % 20 * 5) + " " + std::to_string(i / 20 * 40) + "\n";
     }
     writeFile("data/Levels/Faiz/w_1.txt", wave);
 
@@ -597,6 +705,109 @@ TEST(DataCheck, AWaveLongerThanTheGameReadsIsAnErrorAtItsFirstUnreadRecord) {
     waves.clean();
     hits.clean();
     fs::current_path(dir.path());
+}
+
+// A ship that hangs on a neck is a note: it plays, and the note tells what
+// breaks off with the neck, the biggest piece first.
+TEST(DataCheckNotes, AShipHangingOnANeckIsANoteNamingWhatBreaksOff) {
+    ScratchDir dir;
+    copyCleanData();
+    // The cell right of the heart holds the whole tail; the tail's own necks
+    // go with it and are not told apart.
+    writeShape("data/Levels/Faiz/Drone.txt", {
+                                                 "  ##",
+                                                 "m#####",
+                                                 "  ##",
+                                             });
+    const Report one = DataCheck("data").run();
+    const Finding* finding =
+        findingAt(one, "data/Levels/Faiz/Drone.txt:2:2",
+                  "the ship hangs on a neck: when the cell at 2:2 (line:column) is shot away, "
+                  "8 of the ship's 10 cells break off with it as debris");
+    ASSERT_NE(finding, nullptr) << allFindings(one);
+    EXPECT_EQ(finding->severity, N);
+    EXPECT_EQ(problems(one), 0u) << allFindings(one);
+    EXPECT_EQ(one.exitStatus(true), 0);
+
+    // Two pieces of their own, the bigger first; a tip of one cell is not told.
+    writeShape("data/Levels/Faiz/Drone.txt", {
+                                                 "###m####",
+                                                 "   #",
+                                                 "   #",
+                                             });
+    const Report two = DataCheck("data").run();
+    EXPECT_NE(findingAt(two, "data/Levels/Faiz/Drone.txt:1:5",
+                        "the ship hangs on 2 necks, single cells that each hold a part of it to "
+                        "the heart: when one is shot away, its part breaks off with it as "
+                        "debris (line:column, of the ship's 10 cells): 1:5 holds 3 cells, 1:3 "
+                        "holds 2"),
+              nullptr)
+        << allFindings(two);
+    EXPECT_EQ(problems(two), 0u) << allFindings(two);
+}
+
+// The cells of a ship that still have armour.
+std::size_t standingCells(const SpaceShip& ship, const ShipShape& shape) {
+    std::size_t standing = 0;
+    for (std::uint16_t i = 0; i < shape.rows; ++i) {
+        for (std::uint16_t j = 0; j < shape.columns; ++j) {
+            standing += ship.armourAt(i, j) != 0 ? 1 : 0;
+        }
+    }
+    return standing;
+}
+
+// The cells the checker finds never joined to the heart are those the
+// ship's own break-up turns into debris at its first hit, and each neck it
+// tells takes with it the cells it says.
+TEST(ShapeJoins, AgreeWithTheShipsBreakUp) {
+    const std::vector<std::vector<std::string>> shapes = {
+        {" /\\", "<#m#>", " \\/  #"},                  // a cell that touches at a corner
+        {"#  #", " m##", "#  #"},                      // four corners
+        {"  ##", "m#####", "  ##"},                    // a tail on one neck
+        {"###m####", "   #", "  ##"},                  // pieces on three sides
+        {"# # #", "#####", "  m", "", "###"},          // a blank line
+        {"#####", "#   #", "# m #", "#   #", "#####"}, // a ring round a lone heart
+    };
+    for (const std::vector<std::string>& rows : shapes) {
+        ScratchDir dir;
+        writeShape("ship.txt", rows);
+        const ShipShape shape = ShipShape::fromLines(rows, false);
+        const ShapeJoins joins = joinsOf(shape);
+        HitManager hits;
+
+        SpaceShip whole;
+        whole.giveHitManager(&hits);
+        whole.loadShape("ship.txt");
+        whole.integrity();
+        std::size_t loose = 0;
+        for (const ShapeCell& cell : joins.loose) {
+            EXPECT_EQ(whole.armourAt(cell.row, cell.column), 0) << rows[cell.row];
+            ++loose;
+        }
+        EXPECT_EQ(loose + standingCells(whole, shape), shape.cellCount()) << rows.front();
+
+        for (const ShapeNeck& neck : joins.necks) {
+            SpaceShip ship;
+            ship.giveHitManager(&hits);
+            ship.loadShape("ship.txt");
+            ship.integrity();
+            const std::size_t before = standingCells(ship, shape);
+            ship.getSolid()[neck.cell.row][neck.cell.column] = 0;
+            ship.integrity();
+            EXPECT_EQ(before - 1 - standingCells(ship, shape), neck.cutOff)
+                << "neck at " << neck.cell.row << ":" << neck.cell.column;
+        }
+        hits.clean();
+    }
+}
+
+// Time on screen is told in frames of 16 ms.
+TEST(WaveTimeline, TellsFramesInSecondsAtTheMissionsPace) {
+    EXPECT_EQ(secondsOf(0), "0.00 s");
+    EXPECT_EQ(secondsOf(1), "0.02 s");
+    EXPECT_EQ(secondsOf(625), "10.00 s");
+    EXPECT_EQ(secondsOf(30001), "480.02 s");
 }
 
 TEST(DataCheck, TheShippedDataChecksClean) {

@@ -5,10 +5,13 @@
 // How a mission waits out its frames: at most one frame every 16 ms, sleeping
 // in 2 ms steps while at most 11 ms have passed, then watching the clock.
 
+#include "Rules/GameLimits.h"
+
 #include <SDL.h>
 
 // The spans of a frame at the mission's pace.
-constexpr Uint32 kFrameSpan = 15;
+// A frame is over once more than this span has passed.
+constexpr Uint32 kFrameSpan = kFrameMilliseconds - 1;
 constexpr Uint32 kSleepSpan = 11;
 // A recording watched at double pace.
 constexpr Uint32 kFastFrameSpan = 7;

@@ -18,6 +18,13 @@ constexpr int kWindowHeight = 720;
 // window: a ship's top edge is at its position percent of this height.
 constexpr int kPlacementHeight = 720;
 
+// A mission runs at most one frame every this many milliseconds: 62.5
+// frames a second, the pace of every speed counted in pixels a frame.
+constexpr int kFrameMilliseconds = 16;
+// An enemy ship flies this many pixels to the right a frame, all of them
+// alike: a wave's delay in pixels is a delay in frames.
+constexpr std::uint16_t kFoeSpeed = 1;
+
 // A ship cell is a square of this many pixels.
 constexpr std::int16_t kCellPixels = 8;
 // Sizes in pixels are 16-bit: a shape must stay below 8192 columns and rows.

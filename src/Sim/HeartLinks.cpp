@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sim/HeartLinks.h"
 
+#include "Rules/CellJoins.h"
+
 #include <algorithm>
 #include <iterator>
 
 namespace {
 
-// A side neighbour, as a step in rows and columns.
-struct Step {
-    int dy;
-    int dx;
-};
+using Step = CellStep;
 
 // The heart sends its search out in this order...
 constexpr Step heartOrder[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
-// ...and every cell examined afterwards looks at and queues its neighbours in this one.
-constexpr Step cellOrder[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+// ...and every cell examined afterwards looks at and queues its neighbours
+// in the order of the joins themselves.
+constexpr const Step (&cellOrder)[4] = kCellJoins;
 
 } // namespace
 

@@ -13,8 +13,10 @@
 #include "Rules/SoundNames.h"
 #include "SaveFile.h"
 #include "SoundCheck.h"
+#include "WaveTimeline.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iterator>
 #include <limits>
@@ -164,6 +166,45 @@ std::string markConsequence(IndexFile index, const std::string& firstLine, bool&
                firstLine + "' with the values of the pilot shown before";
     }
     return "";
+}
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The wave a file of a planet's folder was likely meant to be, though the
+// game never reads it: "w1.txt", "W_1.txt", "w_01.txt", "w_10.txt" (wave
+// 10 is "w_:.txt"), "w_1.txt.txt"; 0 for any other name, a true wave file's
+// included.
+int waveMeant(const std::string& fileName) {
+    std::string name = lowered(fileName);
+    const std::string suffix = ".txt";
+    bool txt = false;
+    while (name.size() > suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        name.erase(name.size() - suffix.size());
+        txt = true;
+    }
+    if (!txt || name.empty() || name[0] != 'w') {
+        return 0;
+    }
+    name.erase(0, 1);
+    if (!name.empty() && (name[0] == '_' || name[0] == '-' || name[0] == ' ')) {
+        name.erase(0, 1);
+    }
+    int wave = 0;
+    if (!name.empty() && name.size() <= 3 &&
+        std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        wave = std::stoi(name);
+    } else if (name.size() == 1) {
+        wave = static_cast<unsigned char>(name[0]) - '0';
+    }
+    if (wave < 1 || wave > kLastWave || fileName == waveFileName(wave)) {
+        return 0;
+    }
+    return wave;
 }
 
 const char* const kAsMeant = " (the rest of this check reads the file as its author meant it)";
@@ -449,6 +490,7 @@ void DataCheck::checkWaveRecords(const Planet& planet, const std::string& wavePa
                                  const std::vector<WaveEntry>& entries) {
     const std::string folder = "Levels/" + planet.name + "/";
     auto& uses = m_enemyUses[planet.name];
+    std::vector<WaveFlight> flights;
     for (const WaveEntry& entry : entries) {
         const WaveRecord& record = entry.record;
         uses.emplace(record.shipName, wavePath + ":" + std::to_string(record.line));
@@ -458,19 +500,73 @@ void DataCheck::checkWaveRecords(const Planet& planet, const std::string& wavePa
             if (info.loaded) {
                 checkPlacement(wavePath, entry, info);
             }
+            // A ship dead from the start never flies; one whose start wraps
+            // round in 16 bits has a finding of its own.
+            const FoePlacement placement = placeFoe(record.shipPos, record.shipLate,
+                                                    static_cast<int>(info.width) * kCellPixels);
+            if (info.loaded && info.alive &&
+                placement.left >= std::numeric_limits<std::int16_t>::min()) {
+                flights.push_back({&entry, &info, placement});
+            }
             continue;
         }
-        std::string hint = hintIn(folder, record.shipName, textFilesIn(folder));
-        const std::string inShips = "Ships/" + record.shipName + ".txt";
-        if (hint.empty() && isFile(pathOf(inShips))) {
-            hint = " (there is " + pathOf(inShips) +
-                   ", but an enemy's shape is read from its planet's folder only)";
-        }
+        const std::string hint = missingEnemyHint(planet, record.shipName);
         m_report.add(Severity::Error, wavePath, record.line, record.column,
                      "enemy ship " + quoted(record.shipName) + ": its shape file " +
                          pathOf(relative) +
                          " is missing, so the ship is empty and dead from the start" + hint);
     }
+    checkTimeline(wavePath, flights, m_report);
+    checkOverlaps(wavePath, flights, m_report);
+}
+
+// A file of the planet's folder that the name was meant for, or one
+// elsewhere the modder forgot to copy.
+std::string DataCheck::missingEnemyHint(const Planet& planet, const std::string& name) {
+    const std::string folder = "Levels/" + planet.name + "/";
+    const std::vector<std::string> names = textFilesIn(folder);
+    const auto has = [&](const std::string& stem) {
+        return std::find(names.begin(), names.end(), stem) != names.end();
+    };
+    const std::string sameButCase = closestName(name, names);
+    if (!sameButCase.empty() && lowered(sameButCase) == lowered(name)) {
+        m_hinted.insert(folder + sameButCase);
+        return " (did you mean " + quoted(sameButCase) + "?)";
+    }
+    if (has(name + ".txt")) {
+        m_hinted.insert(folder + name + ".txt");
+        return " (did you mean " + pathOf(folder + name + ".txt.txt") +
+               "? its name ends in .txt twice: rename it " + name + ".txt)";
+    }
+    const std::string suffix = ".txt";
+    if (name.size() > suffix.size() &&
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+        has(name.substr(0, name.size() - suffix.size()))) {
+        const std::string stem = name.substr(0, name.size() - suffix.size());
+        m_hinted.insert(folder + stem);
+        return " (the game adds .txt to the name itself: did you mean " + quoted(stem) + "?)";
+    }
+    for (const std::string& other : foldersIn("Levels")) {
+        std::string elsewhere = "Levels/";
+        elsewhere += other;
+        elsewhere += "/";
+        elsewhere += name;
+        elsewhere += ".txt";
+        if (other != planet.name && isFile(pathOf(elsewhere))) {
+            return " (did you mean " + pathOf(elsewhere) +
+                   "? an enemy's shape is read from its own planet's folder only: copy it here)";
+        }
+    }
+    std::string close = hintIn(folder, name, names);
+    if (!close.empty()) {
+        return close;
+    }
+    const std::string inShips = "Ships/" + name + ".txt";
+    if (isFile(pathOf(inShips))) {
+        return " (there is " + pathOf(inShips) +
+               ", but an enemy's shape is read from its planet's folder only)";
+    }
+    return "";
 }
 
 // The game puts the ship's top edge at shipPos percent of the placement
@@ -525,24 +621,41 @@ void DataCheck::checkPlacement(const std::string& wavePath, const WaveEntry& ent
 
 void DataCheck::checkStrayWaveFiles(const Planet& planet, int firstUnplayed) {
     const std::string folder = pathOf("Levels/" + planet.name);
+    const auto found = m_enemyUses.find(planet.name);
+    const std::map<std::string, std::string> none;
+    const auto& uses = found == m_enemyUses.end() ? none : found->second;
     std::vector<std::string> names;
     std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() >= 6 && name.compare(0, 2, "w_") == 0 &&
-            name.compare(name.size() - 4, 4, ".txt") == 0) {
-            names.push_back(name);
-        }
-    }
+    std::transform(
+        fs::directory_iterator(folder, ec), fs::directory_iterator(), std::back_inserter(names),
+        [](const fs::directory_entry& entry) { return entry.path().filename().string(); });
     std::sort(names.begin(), names.end());
+    const std::string notAWave = "not a wave file name the game reads: waves 1 to 9 are w_1.txt "
+                                 "to w_9.txt, wave 10 is w_:.txt, wave 11 w_;.txt, and so on";
     for (const std::string& name : names) {
         const std::string path = (fs::path(folder) / name).string();
+        const bool waveLike = name.size() >= 6 && name.compare(0, 2, "w_") == 0 &&
+                              name.compare(name.size() - 4, 4, ".txt") == 0;
+        const int meant = waveMeant(name);
+        // A name a wave flies as an enemy is a shape, whatever it looks like.
+        const std::string stem = fs::path(name).stem().string();
+        if (meant > 0 && uses.count(stem) == 0) {
+            const std::string wave = waveFileName(meant);
+            std::string message = notAWave;
+            message += " (did you mean " + wave + ", wave " + std::to_string(meant) + "?";
+            message += isFile(pathOf("Levels/" + planet.name + "/" + wave))
+                           ? " there is one, and the game plays that one)"
+                           : ")";
+            m_report.warning(path, 0, message);
+            continue;
+        }
+        if (!waveLike) {
+            continue;
+        }
         const std::string middle = name.substr(2, name.size() - 6);
         const int wave = middle.size() == 1 ? static_cast<unsigned char>(middle[0]) - '0' : 0;
         if (wave < 1 || wave > kLastWave) {
-            m_report.warning(path, 0,
-                             "not a wave file name the game reads: waves 1 to 9 are w_1.txt to "
-                             "w_9.txt, wave 10 is w_:.txt, wave 11 w_;.txt, and so on");
+            m_report.warning(path, 0, notAWave);
         } else if (wave > firstUnplayed) {
             m_report.warning(
                 path, 0,
@@ -736,13 +849,19 @@ void DataCheck::checkUnusedEnemyShapes(const std::vector<Planet>& planets) {
             continue;
         }
         for (const std::string& name : textFilesIn(folder)) {
-            if (name.compare(0, 2, "w_") == 0 || uses->second.count(name) > 0 ||
-                m_hinted.count(folder + name) > 0) {
+            // Wave files, and names that look like one, have findings of their own.
+            if (name.compare(0, 2, "w_") == 0 || waveMeant(name + ".txt") > 0 ||
+                uses->second.count(name) > 0 || m_hinted.count(folder + name) > 0) {
                 continue;
             }
+            const std::string twice = ".txt";
+            const bool endsTwice =
+                name.size() > twice.size() &&
+                name.compare(name.size() - twice.size(), twice.size(), twice) == 0;
             m_report.warning(pathOf(folder + name + ".txt"), 0,
                              "no wave of planet " + quoted(planet.name) + " names ship " +
-                                 quoted(name) + ": the game never reads this file");
+                                 quoted(name) + ": the game never reads this file" +
+                                 (endsTwice ? " (its name ends in .txt twice)" : ""));
         }
     }
 }

@@ -69,6 +69,7 @@ private:
     int checkWaves(const Planet& planet, std::vector<std::string>& waveLines);
     void checkWaveRecords(const Planet& planet, const std::string& wavePath,
                           const std::vector<WaveEntry>& entries);
+    std::string missingEnemyHint(const Planet& planet, const std::string& name);
     void checkPlacement(const std::string& wavePath, const WaveEntry& entry, const ShapeInfo& info);
     void checkStrayWaveFiles(const Planet& planet, int firstUnplayed);
     void checkShips();

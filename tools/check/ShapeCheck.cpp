@@ -9,11 +9,15 @@
 #include "Rules/MountCodes.h"
 #include "Rules/ShipShape.h"
 #include "Rules/WeaponTable.h"
+#include "ShapeJoins.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -325,6 +329,119 @@ void reportRoles(const std::string& path, const std::vector<std::string>& lines,
     }
 }
 
+// The 0-based column in the file, which faces right, of a cell of the grid.
+std::size_t fileColumn(const ShapeCell& cell, const ShipShape& shape, bool mirrored) {
+    return mirrored ? static_cast<std::size_t>(shape.columns) - 1u - cell.column : cell.column;
+}
+
+// "4:2" for a cell: its line and column in the file.
+std::string placeOf(const ShapeCell& cell, const ShipShape& shape, bool mirrored) {
+    return std::to_string(cell.row + 1u) + ":" +
+           std::to_string(fileColumn(cell, shape, mirrored) + 1u);
+}
+
+// A neck that takes a single cell with it is the tip of a nose or a wing,
+// which every pointed ship has: only bigger pieces are told.
+constexpr std::size_t kNeckPiece = 2;
+constexpr std::size_t kNecksTold = 3;
+constexpr std::size_t kLooseCellsTold = 6;
+
+void reportLoose(const std::string& path, const ShipShape& shape, const ShapeJoins& joins,
+                 bool mirrored, Report& report) {
+    if (joins.loose.empty()) {
+        return;
+    }
+    // The first in the file's reading order, which a mirrored grid turns round.
+    std::vector<std::string> places;
+    std::vector<std::pair<std::size_t, std::size_t>> order;
+    std::transform(joins.loose.begin(), joins.loose.end(), std::back_inserter(order),
+                   [&](const ShapeCell& cell) {
+                       return std::make_pair(std::size_t{cell.row},
+                                             fileColumn(cell, shape, mirrored));
+                   });
+    std::sort(order.begin(), order.end());
+    for (std::size_t k = 0; k < order.size() && k < kLooseCellsTold; ++k) {
+        places.push_back(std::to_string(order[k].first + 1u) + ":" +
+                         std::to_string(order[k].second + 1u));
+    }
+    std::string list;
+    for (const std::string& place : places) {
+        list += (list.empty() ? "" : ", ") + place;
+    }
+    if (order.size() > places.size()) {
+        list += " and " + std::to_string(order.size() - places.size()) + " more";
+    }
+    const bool one = order.size() == 1;
+    report.add(Severity::Error, path, order.front().first + 1u, order.front().second + 1u,
+               std::string(one ? "1 cell is" : std::to_string(order.size()) + " cells are") +
+                   " not joined to the heart, at line:column " + list +
+                   ": a cell holds to the heart only side by side through other cells, never "
+                   "by a corner, so the ship carries " +
+                   (one ? "it" : "them") + " only until its armour is first hit; then " +
+                   (one ? "it breaks" : "they break") + " away as debris");
+}
+
+void reportNecks(const std::string& path, const ShipShape& shape, const ShapeJoins& joins,
+                 bool mirrored, Report& report) {
+    std::vector<ShapeNeck> told;
+    std::copy_if(joins.necks.begin(), joins.necks.end(), std::back_inserter(told),
+                 [](const ShapeNeck& neck) { return neck.cutOff >= kNeckPiece; });
+    if (told.empty()) {
+        return;
+    }
+    const std::string cells = std::to_string(shape.cellCount());
+    const ShapeCell& first = told.front().cell;
+    if (told.size() == 1) {
+        report.add(Severity::Note, path, first.row + 1u, fileColumn(first, shape, mirrored) + 1u,
+                   "the ship hangs on a neck: when the cell at " + placeOf(first, shape, mirrored) +
+                       " (line:column) is shot away, " + std::to_string(told.front().cutOff) +
+                       " of the ship's " + cells + " cells break off with it as debris");
+        return;
+    }
+    std::string list;
+    for (std::size_t k = 0; k < told.size() && k < kNecksTold; ++k) {
+        list += std::string(k == 0 ? "" : ", ") + placeOf(told[k].cell, shape, mirrored) +
+                " holds " + std::to_string(told[k].cutOff) + (k == 0 ? " cells" : "");
+    }
+    if (told.size() > kNecksTold) {
+        list += ", and " + std::to_string(told.size() - kNecksTold) + " more";
+    }
+    report.add(Severity::Note, path, first.row + 1u, fileColumn(first, shape, mirrored) + 1u,
+               "the ship hangs on " + std::to_string(told.size()) +
+                   " necks, single cells that each hold a part of it to the heart: when one is "
+                   "shot away, its part breaks off with it as debris (line:column, of the "
+                   "ship's " +
+                   cells + " cells): " + list);
+}
+
+// A line with no cell between lines with cells: the game keeps it as a row.
+void reportBlankLines(const std::string& path, const std::vector<std::string>& lines,
+                      Report& report) {
+    const auto hasCell = [](const std::string& line) {
+        return line.find_first_not_of(' ') != std::string::npos;
+    };
+    const auto first = std::find_if(lines.begin(), lines.end(), hasCell);
+    const auto last = std::find_if(lines.rbegin(), lines.rend(), hasCell).base();
+    std::vector<std::size_t> blank;
+    for (auto it = first; it < last; ++it) {
+        if (!hasCell(*it)) {
+            blank.push_back(static_cast<std::size_t>(it - lines.begin()) + 1u);
+        }
+    }
+    if (blank.empty()) {
+        return;
+    }
+    std::string more;
+    if (blank.size() > 1) {
+        more = " (and " + std::to_string(blank.size() - 1) + " more, the last on line " +
+               std::to_string(blank.back()) + ")";
+    }
+    report.add(Severity::Warning, path, blank.front(), 0,
+               "blank line inside the shape" + more +
+                   ": the game keeps every line as a row of the ship, so a blank one is a row "
+                   "of empty cells, a gap across the whole ship that no cell is joined over");
+}
+
 } // namespace
 
 ShapeCheck::ShapeCheck(std::string path, bool ally) : m_path(std::move(path)), m_ally(ally) {}
@@ -367,6 +484,7 @@ void ShapeCheck::readAsTheGame(ShapeInfo& info, bool hasHeartMark, Report& repor
     }
     info.shieldCells = shape.shields.size();
     info.lasers = shape.lasers.size();
+    info.cells = shape.cells;
 
     // Without an 'm' the heart is the cell at the top-left of the file.
     if (!hasHeartMark) {
@@ -384,6 +502,12 @@ void ShapeCheck::readAsTheGame(ShapeInfo& info, bool hasHeartMark, Report& repor
                      "the heart cell has no armour: the ship is dead from the start");
     }
     reportRoles(m_path, lines, report);
+    reportBlankLines(m_path, lines, report);
+    if (info.alive) {
+        const ShapeJoins joins = joinsOf(shape);
+        reportLoose(m_path, shape, joins, m_ally, report);
+        reportNecks(m_path, shape, joins, m_ally, report);
+    }
     if (info.shieldCells > kMaxShieldCells) {
         report.error(m_path, shape.shields[kMaxShieldCells].row + 1u,
                      std::to_string(info.shieldCells) +

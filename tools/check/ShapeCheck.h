@@ -5,7 +5,9 @@
 // Checks one ship's shape file: measures it byte by byte as the game reads
 // it, then, when it fits the ship model, reads it for a ship of the given
 // side with the game's own shape reader and tells what the game will make of
-// it: its size, heart, mounts, shield cells and CPU need.
+// it: its size, heart, mounts, shield cells and CPU need, the cells that are
+// not joined to the heart, the necks whose loss cuts parts off, and the blank
+// lines that split the ship.
 
 #include "CheckTables.h"
 
@@ -31,6 +33,9 @@ struct ShapeInfo {
     std::size_t lasers = 0;
     // 1-based line of the first mount of each weapon identifier (0: none).
     std::array<std::size_t, kWeaponCount> firstMountLine{};
+    // The grid as the game fills it, facing the way the ship flies; ' '
+    // where there is no cell.
+    std::vector<std::string> cells;
 };
 
 class ShapeCheck {
