@@ -242,6 +242,7 @@ bool Game::altHeld() const {
 void Game::openOverlay(std::unique_ptr<Overlay> overlay) {
     m_overlay = std::move(overlay);
     m_clock.pause();
+    m_sound.setPaused(m_inMission);
     if (m_inMission) {
         showFreePointer();
     }
@@ -251,6 +252,7 @@ void Game::openOverlay(std::unique_ptr<Overlay> overlay) {
 void Game::closeOverlay() {
     m_overlay.reset();
     m_clock.resume();
+    m_sound.setPaused(false);
     if (m_inMission) {
         hideAndCapturePointer();
     }

@@ -109,8 +109,24 @@ TEST_F(SettingsTest, EachLineGivesItsValueOrOneMessageAndTheDefault) {
         {"a decimal comma", "scale = 1,5\n", kDefaults,
          "settings.txt:1: bad value \"1,5\" for scale (1 to 4), using 1\n"},
         {"a bad line puts the default back over an earlier good one",
-         "effects_volume = 30\neffects_volume = 101\n", kDefaults,
-         "settings.txt:2: bad value \"101\" for effects_volume (0 to 100), using 100\n"},
+         "effects_volume = 30\neffects_volume = loud\n", kDefaults,
+         "settings.txt:2: bad value \"loud\" for effects_volume (0 to 100), using 100\n"},
+        {"a volume below 0 is read as 0",
+         "effects_volume = -5\n",
+         {false, 1.0, 0, 100, false, true},
+         "settings.txt:1: effects_volume \"-5\" is below 0, using 0\n"},
+        {"a volume above 100 is read as 100", "music_volume = 30\nmusic_volume = 150\n", kDefaults,
+         "settings.txt:2: music_volume \"150\" is above 100, using 100\n"},
+        {"just above 100", "effects_volume = 101\n", kDefaults,
+         "settings.txt:1: effects_volume \"101\" is above 100, using 100\n"},
+        {"a volume far below 0",
+         "music_volume = -99999999999999999999\n",
+         {false, 1.0, 100, 0, false, true},
+         "settings.txt:1: music_volume \"-99999999999999999999\" is below 0, using 0\n"},
+        {"a bare minus sign or a plus sign is no volume", "music_volume = -\neffects_volume = +5\n",
+         kDefaults,
+         "settings.txt:1: bad value \"-\" for music_volume (0 to 100), using 100\n"
+         "settings.txt:2: bad value \"+5\" for effects_volume (0 to 100), using 100\n"},
         {"a flag that is neither", "music = maybe\n", kDefaults,
          "settings.txt:1: bad value \"maybe\" for music (true or false), using true\n"},
         {"an empty value", "mute =\n", kDefaults,
@@ -323,6 +339,26 @@ TEST(SettingValues, FlagsVolumesAndScalesAcceptTheirSpellingsOnly) {
     };
     for (const auto& c : volumes) {
         EXPECT_EQ(parseVolume(c.text), c.value) << '"' << c.text << '"';
+    }
+    const SpellingCase<int> clamped[] = {
+        {"0", 0},
+        {"100", 100},
+        {"050", 50},
+        {"101", 100},
+        {"150", 100},
+        {"99999999999999999999", 100},
+        {"-1", 0},
+        {"-150", 0},
+        {"-", std::nullopt},
+        {"+5", std::nullopt},
+        {"--5", std::nullopt},
+        {"5-", std::nullopt},
+        {"-5.0", std::nullopt},
+        {"", std::nullopt},
+        {"1e2", std::nullopt},
+    };
+    for (const auto& c : clamped) {
+        EXPECT_EQ(parseClampedVolume(c.text), c.value) << '"' << c.text << '"';
     }
     const SpellingCase<double> scales[] = {
         {"1", 1.0},

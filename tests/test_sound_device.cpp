@@ -4,8 +4,8 @@
 // silent volumes are silent, a storm of shots never clips, and a bad sound
 // file, a missing Sounds folder or a missing driver costs one line each.
 
-#include "Events/GameEvent.h"
 #include "Common/Log.h"
+#include "Events/GameEvent.h"
 #include "Sound/Limiter.h"
 #include "Sound/Sound.h"
 #include "TestSupport.h"
@@ -88,8 +88,23 @@ protected:
     }
 
     // Lets the device play for a while: the disk driver writes a buffer
-    // every millisecond, many times faster than a speaker would.
-    static void play() { std::this_thread::sleep_for(std::chrono::milliseconds(60)); }
+    // every millisecond, many times faster than a speaker would. At least
+    // 60 ms, and on until the file holds half a second of stereo (a busy
+    // machine writes fewer of the small buffers in the time), for at most 5 s.
+    static constexpr long kEnoughBytes = 44100 * static_cast<long>(sizeof(Sint16));
+    void play() const {
+        const auto start = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        while (fileBytes() <= kEnoughBytes &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    long fileBytes() const {
+        std::ifstream in(m_file, std::ios::binary | std::ios::ate);
+        return in ? static_cast<long>(in.tellg()) : 0;
+    }
 
     // The samples written by the device, after it is closed.
     std::vector<Sint16> written() {

@@ -94,6 +94,18 @@ std::optional<int> parseVolume(const std::string& text) {
     return value;
 }
 
+std::optional<int> parseClampedVolume(const std::string& text) {
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string digits = negative ? text.substr(1) : text;
+    if (text.size() > kNumberMaxLength || !allDigits(digits)) {
+        return std::nullopt;
+    }
+    if (const std::optional<int> volume = parseVolume(digits)) {
+        return negative ? 0 : *volume;
+    }
+    return negative ? 0 : kVolumeMax;
+}
+
 std::optional<double> parseScale(const std::string& text) {
     if (text.size() > kNumberMaxLength || !isPlainDecimal(text)) {
         return std::nullopt;

@@ -13,6 +13,10 @@
 std::optional<bool> parseFlag(const std::string& text);
 // A whole number from 0 to 100, digits only.
 std::optional<int> parseVolume(const std::string& text);
+// A whole number of any length, digits with an optional minus sign, brought
+// within 0 to 100: how a volume out of range is read ("-5" as 0, "150" as
+// 100). Nothing for text that is not such a number.
+std::optional<int> parseClampedVolume(const std::string& text);
 // A number from 1 to 4, digits with an optional decimal part ("1.5"); no
 // sign, exponent or locale's decimal comma.
 std::optional<double> parseScale(const std::string& text);

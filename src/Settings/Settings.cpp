@@ -109,6 +109,16 @@ std::optional<double> parseValue(Kind kind, const std::string& text) {
     return std::nullopt;
 }
 
+std::string quoted(const std::string& text) {
+    return "\"" + shownText(text) + "\"";
+}
+
+// A volume past either end is read as that end, and said so.
+std::string clampedMessage(const SettingRule& rule, const std::string& value, int volume) {
+    return std::string(rule.name) + " " + quoted(value) + " is " +
+           (volume == 0 ? "below 0" : "above 100") + ", using " + std::to_string(volume);
+}
+
 std::string formatValue(Kind kind, double value) {
     return kind == Kind::Flag ? formatFlag(value != 0.0) : formatNumber(value);
 }
@@ -152,10 +162,6 @@ bool isWritableBindingName(const std::string& name) {
 bool isWritableBindingValue(const std::string& value) {
     return !value.empty() && value.size() <= kMaxLineBytes / 2 && !holdsJunk(value) &&
            trimmed(value) == value;
-}
-
-std::string quoted(const std::string& text) {
-    return "\"" + shownText(text) + "\"";
 }
 
 std::string homeFolder(const char* home) {
@@ -285,6 +291,12 @@ void Settings::readLine(std::size_t index) {
         return;
     }
     std::optional<double> parsed = parseValue(rule->kind, value);
+    if (!parsed && rule->kind == Kind::Volume) {
+        if (const std::optional<int> volume = parseClampedVolume(value)) {
+            badLine(index, clampedMessage(*rule, value, *volume));
+            parsed = *volume;
+        }
+    }
     if (!parsed) {
         badLine(index, "bad value " + quoted(value) + " for " + rule->name + " (" +
                            rangeOf(rule->kind) + "), using " +

@@ -17,8 +17,9 @@
 //   bind_<anything> = text   kept as written, for the key binding table
 //
 // A line whose first visible character is '#' is a comment. Lines the game
-// cannot use are named on standard error and read as the setting's default;
-// loading never fails. A change keeps every other line of the file as it was.
+// cannot use are named on standard error and read as the setting's default,
+// but for a whole-number volume past 0 or 100, read as that end and named
+// too; loading never fails. A change keeps every other line of the file as it was.
 
 #include "Settings/SettingsLines.h"
 

@@ -37,20 +37,31 @@ struct EventSound {
     float gain;
     // Heard where it happened on screen, or in the middle.
     bool placed;
+    // Of the enemies' side, and of the player's side.
+    VoicePriority enemyPriority;
+    VoicePriority playerPriority;
 };
 
+constexpr VoicePriority kEffect = VoicePriority::Effect;
+constexpr VoicePriority kCue = VoicePriority::Cue;
+
 constexpr EventSound kEventSounds[] = {
-    {GameEventKind::ShieldHit, SoundId::ShieldHit, SoundId::ShieldHit, 0.7f, true},
-    {GameEventKind::ArmourHit, SoundId::ArmourHit, SoundId::PlayerHit, 0.8f, true},
-    {GameEventKind::BreakUp, SoundId::BreakUp, SoundId::BreakUp, 0.8f, true},
-    {GameEventKind::ShipDestroyed, SoundId::ExplosionMedium, SoundId::PlayerLost, 1.0f, true},
-    {GameEventKind::EnemyEscaped, SoundId::EnemyEscaped, SoundId::EnemyEscaped, 1.0f, false},
-    {GameEventKind::WaveStart, SoundId::WaveStart, SoundId::WaveStart, 0.9f, false},
+    {GameEventKind::ShieldHit, SoundId::ShieldHit, SoundId::ShieldHit, 0.7f, true, kEffect,
+     kEffect},
+    {GameEventKind::ArmourHit, SoundId::ArmourHit, SoundId::PlayerHit, 0.8f, true, kEffect,
+     kEffect},
+    {GameEventKind::BreakUp, SoundId::BreakUp, SoundId::BreakUp, 0.8f, true, kEffect, kEffect},
+    {GameEventKind::ShipDestroyed, SoundId::ExplosionMedium, SoundId::PlayerLost, 1.0f, true,
+     kEffect, kCue},
+    {GameEventKind::EnemyEscaped, SoundId::EnemyEscaped, SoundId::EnemyEscaped, 1.0f, false, kCue,
+     kCue},
+    {GameEventKind::WaveStart, SoundId::WaveStart, SoundId::WaveStart, 0.9f, false, kCue, kCue},
     {GameEventKind::MissionComplete, SoundId::MissionComplete, SoundId::MissionComplete, 1.0f,
-     false},
-    {GameEventKind::ListMove, SoundId::ListMove, SoundId::ListMove, 0.6f, false},
-    {GameEventKind::ShipRefused, SoundId::ShipRefused, SoundId::ShipRefused, 0.8f, false},
-    {GameEventKind::Launch, SoundId::Launch, SoundId::Launch, 1.0f, false},
+     false, kCue, kCue},
+    {GameEventKind::ListMove, SoundId::ListMove, SoundId::ListMove, 0.6f, false, kEffect, kEffect},
+    {GameEventKind::ShipRefused, SoundId::ShipRefused, SoundId::ShipRefused, 0.8f, false, kCue,
+     kCue},
+    {GameEventKind::Launch, SoundId::Launch, SoundId::Launch, 1.0f, false, kEffect, kEffect},
 };
 
 bool volleyCue(const GameEvent& event, Cue& cue) {
@@ -61,6 +72,7 @@ bool volleyCue(const GameEvent& event, Cue& cue) {
     cue.gain = event.ally ? 1.0f : kEnemyGain;
     cue.speed = event.ally ? 1.0f : kEnemySpeed;
     cue.pan = panAt(event.x);
+    cue.priority = VoicePriority::Gunfire;
     return true;
 }
 
@@ -92,6 +104,7 @@ bool cueFor(const GameEvent& event, Cue& cue) {
             cue.sound = explosionFor(event.size);
         }
         cue.gain = entry.gain;
+        cue.priority = event.ally ? entry.playerPriority : entry.enemyPriority;
         cue.pan = entry.placed ? panAt(event.x) : 0.5f;
         return true;
     }

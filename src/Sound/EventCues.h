@@ -7,6 +7,7 @@
 
 #include "Events/GameEvent.h"
 #include "Rules/SoundNames.h"
+#include "Sound/VoicePriority.h"
 
 struct Cue {
     SoundId sound = SoundId::Gun;
@@ -15,6 +16,8 @@ struct Cue {
     float speed = 1.0f;
     // 0 at the left edge of the window, 1 at the right.
     float pan = 0.5f;
+    // Whose voice it may take when the mixer has none free.
+    VoicePriority priority = VoicePriority::Effect;
 };
 
 // The cue of an event; false for an event that makes no sound (a weapon

@@ -10,6 +10,8 @@ namespace {
 // turns everything down or up.
 constexpr int kStealMs = 3;
 constexpr int kMuteMs = 10;
+// Milliseconds over which a pause dips the music, and over which it comes back.
+constexpr int kDipMs = 150;
 // What the effects and the music each bring to the sum at full volume,
 // leaving room for a few sounds at once before the limiter has work to do.
 constexpr float kEffectsHeadroom = 0.7f;
@@ -20,10 +22,11 @@ constexpr float kHalfPi = 1.5707963f;
 
 Mixer::Mixer(int rate)
     : m_stealFrames(std::max(1, kStealMs * rate / 1000)),
-      m_masterStep(1000.0f / (static_cast<float>(kMuteMs) * rate)), m_music(rate), m_limiter(rate) {
-}
+      m_masterStep(1000.0f / (static_cast<float>(kMuteMs) * rate)),
+      m_dipStep(1000.0f / (static_cast<float>(kDipMs) * rate)), m_music(rate), m_limiter(rate) {}
 
-void Mixer::play(int sound, SampleView samples, float gain, float speed, float pan) {
+void Mixer::play(int sound, SampleView samples, float gain, float speed, float pan,
+                 VoicePriority priority) {
     if (samples.empty() || sound < 0 || speed <= 0.0f) {
         return;
     }
@@ -36,21 +39,27 @@ void Mixer::play(int sound, SampleView samples, float gain, float speed, float p
     voice.left = gain * std::cos(angle);
     voice.right = gain * std::sin(angle);
     voice.serial = ++m_serial;
-    Slot& slot = slotFor(sound);
-    if (slot.now.sound < 0) {
-        slot.now = voice;
+    voice.priority = priority;
+    Slot* slot = slotFor(sound, priority);
+    if (slot == nullptr) {
         return;
     }
-    slot.next = voice;
-    if (!slot.hasNext) {
-        slot.fadeLeft = m_stealFrames;
+    if (slot->now.sound < 0) {
+        slot->now = voice;
+        slot->hasNext = false;
+        return;
     }
-    slot.hasNext = true;
+    slot->next = voice;
+    if (!slot->hasNext) {
+        slot->fadeLeft = m_stealFrames;
+    }
+    slot->hasNext = true;
 }
 
-// A free slot, else the oldest of this sound when it plays too many times
-// already, else the oldest of all.
-Mixer::Slot& Mixer::slotFor(int sound) {
+// The oldest of this sound when it plays too many times already, else a free
+// slot, else the oldest of `priority` or below; none when every voice plays
+// something that matters more.
+Mixer::Slot* Mixer::slotFor(int sound, VoicePriority priority) {
     Slot* oldestSame = nullptr;
     Slot* oldest = nullptr;
     Slot* free = nullptr;
@@ -67,14 +76,40 @@ Mixer::Slot& Mixer::slotFor(int sound) {
                 oldestSame = &slot;
             }
         }
-        if (oldest == nullptr || voice.serial < oldest->latest().serial) {
+        const bool mayTake = voice.priority <= priority;
+        if (mayTake && (oldest == nullptr || voice.serial < oldest->latest().serial)) {
             oldest = &slot;
         }
     }
     if (same >= kMaxSameSound) {
-        return *oldestSame;
+        return oldestSame;
     }
-    return free != nullptr ? *free : *oldest;
+    return free != nullptr ? free : oldest;
+}
+
+void Mixer::setPaused(bool paused) {
+    m_dipTarget = paused ? std::pow(10.0f, kPauseDipDb / 20.0f) : 1.0f;
+    m_music.hold(paused);
+    if (paused) {
+        fadeOutVoices();
+    }
+}
+
+// Each voice sounding fades out as if replaced by silence.
+void Mixer::fadeOutVoices() {
+    for (Slot& slot : m_slots) {
+        if (slot.now.sound < 0) {
+            slot.hasNext = false;
+            continue;
+        }
+        // Silence, which any new sound may take at once.
+        slot.next = Voice();
+        slot.next.priority = VoicePriority::Gunfire;
+        if (!slot.hasNext) {
+            slot.fadeLeft = m_stealFrames;
+        }
+        slot.hasNext = true;
+    }
 }
 
 void Mixer::setVolumes(float effects, float music) {
@@ -96,10 +131,28 @@ int Mixer::voices() const {
 
 void Mixer::mix(Sint16* out, std::size_t frames) {
     m_mix.assign(2 * frames, 0.0f);
-    m_music.addTo(m_mix.data(), frames, m_musicVolume * kMusicHeadroom);
+    addMusic(frames);
     addVoices(frames);
     applyMaster(frames);
     m_limiter.process(m_mix.data(), out, frames);
+}
+
+void Mixer::addMusic(std::size_t frames) {
+    if (m_dip == 1.0f && m_dipTarget == 1.0f) {
+        m_music.addTo(m_mix.data(), frames, m_musicVolume * kMusicHeadroom);
+        return;
+    }
+    m_musicMix.assign(2 * frames, 0.0f);
+    m_music.addTo(m_musicMix.data(), frames, m_musicVolume * kMusicHeadroom);
+    for (std::size_t i = 0; i < frames; ++i) {
+        if (m_dip < m_dipTarget) {
+            m_dip = std::min(m_dipTarget, m_dip + m_dipStep);
+        } else if (m_dip > m_dipTarget) {
+            m_dip = std::max(m_dipTarget, m_dip - m_dipStep);
+        }
+        m_mix[2 * i] += m_dip * m_musicMix[2 * i];
+        m_mix[2 * i + 1] += m_dip * m_musicMix[2 * i + 1];
+    }
 }
 
 void Mixer::addVoices(std::size_t frames) {

@@ -5,12 +5,14 @@
 // The game's mixer, fed to the audio device a buffer at a time: up to 16
 // effects at once, each panned and at its own speed, the music track, the
 // effects and music volumes, muting, and the limiter that keeps the sum
-// under full scale. It touches no device itself, so the tests mix with it
-// directly; Sound runs it on the audio thread.
+// under full scale. A pause of the mission dips the music and stops the
+// effects. It touches no device itself, so the tests mix with it directly;
+// Sound runs it on the audio thread.
 
 #include "Sound/Limiter.h"
 #include "Sound/MusicPlayer.h"
 #include "Sound/SampleView.h"
+#include "Sound/VoicePriority.h"
 
 #include <cstddef>
 #include <vector>
@@ -21,17 +23,25 @@ public:
     // The same sound at most this many times at once; the newest replaces
     // the oldest, so a weapon firing fast does not fill every voice.
     static constexpr int kMaxSameSound = 3;
+    // How far a pause turns the music down, in decibels.
+    static constexpr float kPauseDipDb = -18.0f;
 
     explicit Mixer(int rate = 44100);
     // Starts sound number `sound`: `gain` 1 is as recorded, `speed` 1 at its
-    // own pitch (lower below 1), `pan` from 0 (left) to 1 (right).
-    void play(int sound, SampleView samples, float gain, float speed, float pan);
+    // own pitch (lower below 1), `pan` from 0 (left) to 1 (right). With every
+    // voice taken it replaces the oldest of `priority` or below, or is not
+    // heard.
+    void play(int sound, SampleView samples, float gain, float speed, float pan,
+              VoicePriority priority = VoicePriority::Effect);
     MusicPlayer& music() { return m_music; }
     // Loudness of the effects and of the music, each from 0 to 1.
     void setVolumes(float effects, float music);
     // Muting turns everything down over a few milliseconds, to no click;
     // `atOnce` skips the fade (nothing is playing yet).
     void setMuted(bool muted, bool atOnce = false);
+    // A pause fades the effects sounding out and dips the music; a track
+    // asked for meanwhile (a mission's sting) waits for the pause to end.
+    void setPaused(bool paused);
     // Effects sounding now.
     int voices() const;
     // Fills `frames` stereo frames (left, right) of output.
@@ -46,6 +56,7 @@ private:
         float left = 0.0f;
         float right = 0.0f;
         unsigned serial = 0;
+        VoicePriority priority = VoicePriority::Effect;
     };
     // A voice being replaced fades out over a few milliseconds, then its
     // slot plays the sound that took it.
@@ -59,7 +70,9 @@ private:
         bool busy() const { return now.sound >= 0 || hasNext; }
     };
 
-    Slot& slotFor(int sound);
+    Slot* slotFor(int sound, VoicePriority priority);
+    void fadeOutVoices();
+    void addMusic(std::size_t frames);
     void addVoices(std::size_t frames);
     void addVoice(Slot& slot, std::size_t frames);
     void applyMaster(std::size_t frames);
@@ -72,9 +85,13 @@ private:
     float m_master = 1.0f;
     float m_masterTarget = 1.0f;
     float m_masterStep;
+    float m_dip = 1.0f;
+    float m_dipTarget = 1.0f;
+    float m_dipStep;
     MusicPlayer m_music;
     Limiter m_limiter;
     std::vector<float> m_mix;
+    std::vector<float> m_musicMix;
 };
 
 #endif

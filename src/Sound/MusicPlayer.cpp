@@ -20,11 +20,15 @@ void MusicPlayer::play(int track, SampleView samples, bool loop, int fadeMs) {
     }
     m_next = Playing{track, samples, loop, 0};
     m_hasNext = true;
-    if (m_now.track < 0) {
-        startNext();
-    } else {
+    if (m_now.track >= 0) {
         fadeOut(fadeMs);
+    } else if (!m_held) {
+        startNext();
     }
+}
+
+void MusicPlayer::hold(bool held) {
+    m_held = held;
 }
 
 void MusicPlayer::stop(int fadeMs) {
@@ -53,26 +57,35 @@ void MusicPlayer::startNext() {
     }
 }
 
+// A fade out waits at its level while held: the change it leads to would
+// come during the pause.
 void MusicPlayer::advanceFade() {
+    if (m_held && m_fadeStep < 0.0f) {
+        return;
+    }
     m_fade = std::clamp(m_fade + m_fadeStep, 0.0f, 1.0f);
     if (m_fade >= 1.0f) {
         m_fadeStep = 0.0f;
     } else if (m_fade <= 0.0f && m_fadeStep < 0.0f) {
-        m_now.track = -1;
-        if (m_hasNext) {
-            startNext();
-        }
+        endOfTrack();
+    }
+}
+
+void MusicPlayer::endOfTrack() {
+    m_now.track = -1;
+    if (m_hasNext && !m_held) {
+        startNext();
     }
 }
 
 void MusicPlayer::addTo(float* mix, std::size_t frames, float volume) {
+    if (m_now.track < 0 && m_hasNext && !m_held) {
+        startNext();
+    }
     for (std::size_t i = 0; i < frames && m_now.track >= 0; ++i) {
         if (m_now.position >= m_now.samples.count) {
             if (!m_now.loop) {
-                m_now.track = -1;
-                if (m_hasNext) {
-                    startNext();
-                }
+                endOfTrack();
                 continue;
             }
             m_now.position = 0;

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
-// Small enough that a shot is heard in the frame it is fired.
-constexpr int kBufferFrames = 1024;
 
 // Milliseconds of the fades: between tracks, and from a mission's music into
 // its sting.
@@ -81,7 +79,7 @@ bool Sound::startDevice() {
         Log::line(std::string("Sound: no audio (") + SDL_GetError() + "); the game plays silent.");
         return false;
     }
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) < 0) {
+    if (!openDevice()) {
         Log::line(std::string("Sound: the audio device does not open (") + Mix_GetError() +
                   "); the game plays silent.");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -98,6 +96,11 @@ bool Sound::startDevice() {
         return false;
     }
     return true;
+}
+
+bool Sound::openDevice() {
+    return Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) == 0 ||
+           Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kFallbackBufferFrames) == 0;
 }
 
 void Sound::close() {
@@ -140,7 +143,7 @@ void Sound::hear(const std::vector<GameEvent>& events) {
         }
         const float boost = std::min(kMostBoost, 1.0f + kRepeatBoost * (one.count - 1));
         m_mixer.play(static_cast<int>(one.cue.sound), m_bank.samples(one.cue.sound),
-                     one.cue.gain * boost, one.cue.speed, one.cue.pan);
+                     one.cue.gain * boost, one.cue.speed, one.cue.pan, one.cue.priority);
     }
     SDL_UnlockAudio();
 }
@@ -168,6 +171,14 @@ void Sound::playMusic(SoundId track, bool loop, int fadeMs) {
         m_mixer.music().stop(fadeMs);
     }
     SDL_UnlockAudio();
+}
+
+void Sound::setPaused(bool paused) {
+    if (m_open) {
+        SDL_LockAudio();
+        m_mixer.setPaused(paused);
+        SDL_UnlockAudio();
+    }
 }
 
 void Sound::setMuted(bool muted) {

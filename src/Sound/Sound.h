@@ -18,6 +18,12 @@
 
 class Sound : public EventListener {
 public:
+    // Frames of each buffer the device asks for: small, so that a shot is
+    // heard within a few milliseconds of the frame it is fired in; the larger
+    // one is for a driver that will not take the smaller.
+    static constexpr int kBufferFrames = 512;
+    static constexpr int kFallbackBufferFrames = 1024;
+
     Sound() = default;
     ~Sound() override;
     Sound(const Sound&) = delete;
@@ -41,6 +47,10 @@ public:
     // The mission's music fades out into the sting of a win or a loss.
     void endMission(bool won);
 
+    // While a mission is paused the music dips, the effects stop and a sting
+    // waits for the pause to end.
+    void setPaused(bool paused);
+
     void setMuted(bool muted);
     bool isMuted() const { return m_settings.muted; }
     // Effects and music loudness, each from 0 to 100.
@@ -50,6 +60,7 @@ public:
 private:
     static void feed(void* mixer, Uint8* stream, int length);
     bool startDevice();
+    bool openDevice();
     void playMusic(SoundId track, bool loop, int fadeMs);
     void applyVolumes();
 
