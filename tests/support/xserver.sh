@@ -61,7 +61,7 @@ suppress_x_leaks() {
 # (default 1280x800x24).
 start_xserver() {
     local screen=${1:-1280x800x24} tool
-    for tool in Xvfb xdotool xdpyinfo; do
+    for tool in Xvfb xdotool xdpyinfo import compare convert; do
         command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps installs it)"
     done
     # -noreset: the server would otherwise reset itself each time its last
@@ -108,6 +108,49 @@ tap() {
     xdotool keydown "$1"
     sleep 0.3
     xdotool keyup "$1"
+}
+
+# The picture of window $2 as the X server shows it, written to file $1.
+window_shot() {
+    import -silent -window "$2" "$1" 2>/dev/null
+}
+
+# Number of pixels that differ between two pictures.
+differ() {
+    compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+
+# Whether window $1 shows a picture that holds still: three screenshots, a
+# third of a second apart, all the same. A mission in play never holds still
+# that long; a screen waiting for a key, or a paused mission, does.
+# shellcheck disable=SC2317 # called through wait_until
+picture_still() {
+    window_shot "$tmp/still-1.png" "$1" || return 1
+    sleep 0.3
+    window_shot "$tmp/still-2.png" "$1" || return 1
+    [ "$(differ "$tmp/still-1.png" "$tmp/still-2.png")" = "0" ] || return 1
+    sleep 0.3
+    window_shot "$tmp/still-3.png" "$1" || return 1
+    [ "$(differ "$tmp/still-2.png" "$tmp/still-3.png")" = "0" ]
+}
+
+# Whether window $1 shows another picture than file $2.
+# shellcheck disable=SC2317 # called through wait_until
+picture_differs() {
+    window_shot "$tmp/now.png" "$1" || return 1
+    [ "$(differ "$2" "$tmp/now.png")" != "0" ]
+}
+
+# Whether window $1 shows "Mission accomplie !" and the line under it, in
+# white at the top left, below the wave's and the planet's lines: over two
+# hundred white pixels where nothing else is drawn during a mission.
+# shellcheck disable=SC2317 # called through wait_until
+mission_accomplished() {
+    local white
+    window_shot "$tmp/accomplished.png" "$1" || return 1
+    white=$(convert "$tmp/accomplished.png" -crop 400x18+12+30 +repage -fill black +opaque white \
+        -format '%[fx:round(mean*w*h)]' info: 2>/dev/null) || return 1
+    [ "${white:-0}" -gt 200 ]
 }
 
 # Waits up to $2 seconds for process $1 to end; its exit status in $status.

@@ -22,7 +22,6 @@ logs=("$tmp/out.txt" "$tmp/err.txt" "$tmp/xvfb.log")
 
 [ -x "$korvath" ] || fail "no game program at $korvath"
 korvath=$(realpath "$korvath")
-command -v import >/dev/null || fail "ImageMagick's import is missing (scripts/deps installs it)"
 
 run="$tmp/run"
 mkdir -p "$run/Levels/Tutoriel" "$run/Ships" "$run/Saves"
@@ -43,21 +42,29 @@ start_game() {
     game_pid=$!
     find_game_window
     focus_window "$window"
-    sleep 1
+    # A scaled window may stand partly off the screen, where it cannot be
+    # seen whole: its caller brings it in first.
+    [ "${1:-}" = --scale ] || hangar_shown
+}
+
+# Waits for the hangar drawn and waiting for keys.
+hangar_shown() {
+    wait_until 20 picture_still "$window" || fail "the hangar did not settle in its window"
+}
+
+# Whether the window has the size $1.
+# shellcheck disable=SC2317 # called through wait_until
+sized() {
+    [ "$(geometry)" = "$1" ]
 }
 
 # The window's picture, as the X server shows it.
 shot() {
-    import -silent -window "$window" "$1" 2>/dev/null || fail "no screenshot of the window"
+    window_shot "$1" "$window" || fail "no screenshot of the window"
 }
 
 geometry() {
     xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' '
-}
-
-# Number of pixels that differ between two pictures.
-differ() {
-    compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
 }
 
 # 1. No window system at all: the set-up error, at once.
@@ -88,34 +95,44 @@ xprop -id "$window" | grep -qE 'bitmap id # to use for icon|^_NET_WM_ICON' ||
     fail "the window has no icon"
 quit_with_escape "$window" "the game did not end on Escape"
 start_game --scale 2
-[ "$(geometry)" = "WIDTH=2560 HEIGHT=1440 " ] || fail "--scale 2 gives a window of $(geometry)"
+wait_until 10 sized "WIDTH=2560 HEIGHT=1440 " || fail "--scale 2 gives a window of $(geometry)"
 # Without a window manager, a window that grew where it opened may stand
 # partly off the screen (sdl12-compat keeps its first place): bring it in.
 xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0
-sleep 0.5
-shot "$tmp/double.png"
-convert "$tmp/double.png" -sample 50% "$tmp/halved.png"
-[ "$(differ "$tmp/plain.png" "$tmp/halved.png")" = "0" ] ||
-    fail "the doubled window is not the picture doubled"
+hangar_shown
+# shellcheck disable=SC2317 # called through wait_until
+doubled() {
+    window_shot "$tmp/double.png" "$window" || return 1
+    convert "$tmp/double.png" -sample 50% "$tmp/halved.png"
+    [ "$(differ "$tmp/plain.png" "$tmp/halved.png")" = "0" ]
+}
+wait_until 10 doubled || fail "the doubled window is not the picture doubled"
 quit_with_escape "$window" "the scaled game did not end on Escape"
 [ ! -e "$settings" ] || fail "a run that changed no setting wrote $settings"
 echo "ok: --scale 2 shows the 1280x720 picture doubled in a 2560x1440 window"
 
 # 2b. A scale too large for the 2600x1500 screen: the largest that fits.
 start_game --scale 4
-[ "$(geometry)" = "WIDTH=2560 HEIGHT=1440 " ] || fail "--scale 4 gives a window of $(geometry)"
+wait_until 10 sized "WIDTH=2560 HEIGHT=1440 " || fail "--scale 4 gives a window of $(geometry)"
 grep -q "^korvath: scale 4 is too large for the 2600x1500 screen; the window opens at scale 2$" \
     "$tmp/err.txt" || fail "no line on standard error for the lowered scale"
 quit_with_escape "$window" "the game at a lowered scale did not end on Escape"
 echo "ok: --scale 4 on a 2600x1500 screen opens at scale 2 and says so"
 
 # 3. F11 covers the screen, the game still answers, and the setting is kept.
+# shellcheck disable=SC2317 # called through wait_until
+full_screen() {
+    window=$(xdotool search --name '^Korvath$' | head -n 1)
+    [ -n "$window" ] && [ "$(geometry)" = "WIDTH=2600 HEIGHT=1500 " ]
+}
+# shellcheck disable=SC2317 # called through wait_until
+full_screen_kept() {
+    grep -qE '^fullscreen *= *(true|yes|on|1)$' "$settings" 2>/dev/null
+}
 start_game
 xdotool key F11
-sleep 1
-window=$(xdotool search --name '^Korvath$' | head -n 1)
-[ "$(geometry)" = "WIDTH=2600 HEIGHT=1500 " ] || fail "after F11 the window is $(geometry)"
-grep -qE '^fullscreen *= *(true|yes|on|1)$' "$settings" || fail "F11 was not written to $settings"
+wait_until 10 full_screen || fail "after F11 the window is $(geometry)"
+wait_until 10 full_screen_kept || fail "F11 was not written to $settings"
 quit_with_escape "$window" "the game in full screen did not end on Escape"
 [ "$status" -eq 0 ] || fail "exit status $status in full screen"
 rm -f "$settings"
@@ -123,33 +140,34 @@ echo "ok: F11 fills the screen, Escape still quits, the settings remember it"
 
 # 4. P freezes a mission and P resumes it; a minimised window pauses too.
 start_game
+shot "$tmp/hangar.png"
 xdotool mousemove --window "$window" 640 360
 tap Return
-sleep 1
+wait_until 10 picture_differs "$window" "$tmp/hangar.png" || fail "Return started no mission"
 xdotool key p
-sleep 0.5
-shot "$tmp/p1.png"
+# Paused, the picture holds still, and it still does a second later.
+wait_until 10 picture_still "$window" || fail "the paused picture moved"
+cp "$tmp/still-3.png" "$tmp/p1.png"
 sleep 1
 shot "$tmp/p2.png"
 [ "$(differ "$tmp/p1.png" "$tmp/p2.png")" = "0" ] || fail "the paused picture moved"
 xdotool key p
-sleep 1
-shot "$tmp/p3.png"
-[ "$(differ "$tmp/p2.png" "$tmp/p3.png")" != "0" ] || fail "the mission did not resume"
+wait_until 10 picture_differs "$window" "$tmp/p2.png" || fail "the mission did not resume"
 # With no window manager to iconify it, the window is taken off the screen
-# as a minimised one is.
+# as a minimised one is, for half a second, as a player would.
 xdotool windowunmap --sync "$window"
 sleep 0.5
 xdotool windowmap --sync "$window"
 xdotool windowactivate --sync "$window" 2>/dev/null || focus_window "$window"
-sleep 0.5
-shot "$tmp/m1.png"
+wait_until 10 picture_still "$window" || fail "the minimised mission went on"
+cp "$tmp/still-3.png" "$tmp/m1.png"
 sleep 1
 shot "$tmp/m2.png"
 [ "$(differ "$tmp/m1.png" "$tmp/m2.png")" = "0" ] || fail "the minimised mission went on"
 echo "ok: P pauses and resumes, a minimised window pauses"
+# Escape leaves the mission; quit_with_escape sends it again until the
+# hangar has taken one too.
 tap Escape
-sleep 0.5
 quit_with_escape "$window" "the game did not end from the hangar"
 
 # 5. A new pilot typed quickly in the hangar is saved under the name typed,

@@ -65,19 +65,16 @@ focus_window "$window"
 xdotool mousemove --window "$window" 640 360
 
 # The scout dies about two seconds in and the mission is accomplished three
-# seconds later; a slow machine may need another try, from the hangar.
+# seconds later: fire is held until the window says so. A slow machine may
+# need another try, from the hangar.
 for attempt in 1 2 3; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended during try $attempt"
     tap Return
     xdotool keydown space
-    sleep $((6 + 4 * attempt))
+    wait_until 30 mission_accomplished "$window" || echo "try $attempt: no \"Mission accomplie !\" within 30 s"
     xdotool keyup space
     tap Escape
-    for _ in $(seq 1 50); do
-        won_saved && break
-        sleep 0.1
-    done
-    won_saved && break
+    wait_until 5 won_saved && break
     echo "try $attempt: no victory saved yet"
 done
 won_saved || fail "the save shows no victory with the Disper after three tries"

@@ -68,13 +68,15 @@ tap p
 tap F1
 sleep 0.5
 tap F1
-sleep 3
+# Fire held on until the wave is destroyed.
+wait_until 30 mission_accomplished "$window" || fail "the wave was not destroyed within 30 s"
 xdotool keyup space
 tap Escape
-for _ in $(seq 1 50); do
-    [ -n "$(replay_file)" ] && break
-    sleep 0.1
-done
+# shellcheck disable=SC2317 # called through wait_until
+replay_kept() {
+    [ -n "$(replay_file)" ]
+}
+wait_until 5 replay_kept || true
 quit_with_escape "$window" "the game did not end within 20 s of Escape in the hangar"
 [ "$status" -eq 0 ] || fail "exit status $status after Escape, expected 0"
 
