@@ -143,6 +143,8 @@ private:
     // One frame of the hangar's controls: leaving, launching, the lists,
     // the overlays; false once it is left.
     bool hangarControls();
+    // The indexes read again (F5), the selections kept by name.
+    void reloadHangar();
     void navigateHangar(HangarIndex& index);
     bool pilotCanDrive(const HangarIndex& index);
     // The game program's checks of the indexes it reads: line ends, and

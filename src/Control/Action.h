@@ -46,6 +46,8 @@ enum class Action {
     // as they were written.
     SteerUp,
     SteerDown,
+    // The hangar: every index and the files they name read again.
+    Reload,
     Count
 };
 

@@ -3,6 +3,8 @@
 
 #include "Game.h"
 
+#include "Common/Log.h"
+
 #include "Hangar/FlightCheck.h"
 #include "Hangar/HangarScreen.h"
 #include "Hangar/RefusalReason.h"
@@ -87,6 +89,21 @@ Uint16 stepSelection(Uint16 selection, std::size_t size, bool forward) {
 }
 
 // A selection left beyond the end of a list that has become shorter.
+// Where the name stands in the list, or the first entry when it is gone.
+Uint16 positionOf(const std::vector<std::string>& list, const std::string& name) {
+    const auto found = std::find(list.begin(), list.end(), name);
+    return found == list.end() ? 0 : static_cast<Uint16>(found - list.begin());
+}
+
+// The header line of each level entry, in order.
+std::vector<std::string> levelHeaders(const HangarIndex& index) {
+    std::vector<std::string> headers;
+    for (const std::vector<std::string>& entry : index.levelDetail) {
+        headers.push_back(entry.front());
+    }
+    return headers;
+}
+
 Uint16 fitSelection(Uint16 selection, std::size_t size) {
     return selection < size ? selection : 0;
 }
@@ -187,10 +204,11 @@ void Game::showFreePointer() {
 // Return launches only on a ship the pilot could fly in the frame before, so
 // the first frame of a visit never launches.
 bool Game::hangarFrame() {
-    const HangarIndex& index = *m_index;
     poll();
     handleDesktopKeys();
     const bool more = hangarControls();
+    // Read after the controls, which may have read the indexes again.
+    const HangarIndex& index = *m_index;
     m_canDrive = pilotCanDrive(index);
     drawHangar(index, m_canDrive);
     present();
@@ -216,11 +234,40 @@ bool Game::hangarControls() {
             m_flash.start();
         }
     }
-    navigateHangar(index);
+    if (loop && m_features.reload && m_controls.pressed(Action::Reload)) {
+        reloadHangar();
+    }
+    navigateHangar(*m_index);
     if (loop) {
         openHangarOverlays();
     }
     return loop;
+}
+
+// A modder's edits read in at once: the indexes, the selected ship and pilot
+// afresh, the hangar kept on the level, ship and pilot of the same names
+// where they still stand (else on the first). An index left with no entry
+// keeps the hangar as it was, with a line that says so.
+void Game::reloadHangar() {
+    const HangarIndex& before = *m_index;
+    const std::string level = before.levelDetail[m_lvlSelect].front();
+    const std::string ship = before.shipNames[m_shipSelect];
+    const std::string pilot = before.playerNames[m_pSelect];
+    auto fresh = std::make_unique<HangarIndex>(HangarIndex::read());
+    if (fresh->hasEmptyList()) {
+        Log::line("F5: an index holds no entry; the hangar keeps what it had");
+        return;
+    }
+    checkIndex(*fresh);
+    m_lvlSelect = positionOf(levelHeaders(*fresh), level);
+    m_shipSelect = positionOf(fresh->shipNames, ship);
+    m_pSelect = positionOf(fresh->playerNames, pilot);
+    m_index = std::move(fresh);
+    loadSelectedShip(*m_index);
+    m_saveNotices.newVisit();
+    loadSelectedPilot(m_index->playerNames[m_pSelect]);
+    m_flash.stop();
+    recordEvent(GameEventKind::ListMove, static_cast<Uint32>(HangarList::Level));
 }
 
 // The game program's additions: a game never configured keeps its hangar's

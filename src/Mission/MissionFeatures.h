@@ -29,6 +29,8 @@ struct MissionFeatures {
 
     // N opens the new pilot's prompt in the hangar.
     bool newPilot = false;
+    // F5 in the hangar reads every index, and the files they name, again.
+    bool reload = false;
     // The hangar's refusal reason, equipment and hint line; the game-over
     // prompt under "GAME OVER".
     bool hints = false;
@@ -63,6 +65,7 @@ struct MissionFeatures {
         features.pause = true;
         features.help = true;
         features.newPilot = true;
+        features.reload = true;
         features.hints = true;
         features.desktopKeys = true;
         features.pacedRelease = true;

@@ -199,6 +199,7 @@ void HelpOverlay::addControls(const Bindings& bindings, bool padConnected) {
         entry(control.label, control.action);
     }
     entry("Nouveau pilote", Action::NewPilot);
+    entry("Relire les fichiers", Action::Reload);
     y += kSectionGap;
     addLine(kLeftColumn, y, "En mission", true);
     addLine(kLeftColumn, y, "  La souris monte et descend le vaisseau, ou :");

@@ -20,7 +20,7 @@ const Action kHangarActions[] = {
     Action::Leave,        Action::Launch,        Action::NextShip,  Action::PreviousShip,
     Action::NextPilot,    Action::PreviousPilot, Action::NextLevel, Action::PreviousLevel,
     Action::PointForward, Action::PointBack,     Action::Mute,      Action::Fullscreen,
-    Action::Help,         Action::NewPilot,
+    Action::Help,         Action::NewPilot,      Action::Reload,
 };
 const Action kMissionActions[] = {
     Action::FireGun,     Action::FireCutter, Action::FireDisper, Action::FireProtoSeeker,
