@@ -98,9 +98,8 @@ Uint16 positionOf(const std::vector<std::string>& list, const std::string& name)
 // The header line of each level entry, in order.
 std::vector<std::string> levelHeaders(const HangarIndex& index) {
     std::vector<std::string> headers;
-    for (const std::vector<std::string>& entry : index.levelDetail) {
-        headers.push_back(entry.front());
-    }
+    std::transform(index.levelDetail.begin(), index.levelDetail.end(), std::back_inserter(headers),
+                   [](const std::vector<std::string>& entry) { return entry.front(); });
     return headers;
 }
 
