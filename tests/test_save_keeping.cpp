@@ -11,6 +11,7 @@
 #include "GameFiles.h"
 #include "Hangar/RefusalReason.h"
 #include "LogCapture.h"
+#include "ProfileValues.h"
 #include "Rules/SaveReading.h"
 #include "Score.h"
 #include "Settings/Settings.h"
@@ -38,37 +39,9 @@ constexpr unsigned kSafetyFrames = 2000;
 
 // A profile as its save file lists it: CPU capacity, victories, the shield,
 // then the weapons 1 to 8.
-using Values = std::array<Uint32, 11>;
+using Values = ProfileValues;
 
-constexpr Values kNewPilot = {40, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
-
-Values valuesOf(Score& score) {
-    Values v{};
-    v[0] = score.getCpuLoad();
-    v[1] = score.getWinNumber();
-    v[2] = score.hasShield() ? 1 : 0;
-    for (int id = 1; id <= 8; ++id) {
-        v[static_cast<std::size_t>(id + 2)] = score.hasWeapon(id) ? 1 : 0;
-    }
-    return v;
-}
-
-std::string saveText(const Values& v) {
-    std::string text;
-    for (Uint32 value : v) {
-        text += std::to_string(value) + "\n";
-    }
-    return text;
-}
-
-// Every file and folder under the working directory, links as links.
-std::set<std::string> treeOfWorkingDir() {
-    std::set<std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(".")) {
-        entries.insert(entry.path().lexically_normal().string());
-    }
-    return entries;
-}
+constexpr Values kNewPilot = kNewPilotValues;
 
 // A save the game cannot read, what a profile's reading makes of it, and
 // the line the game program says of it on standard error.

@@ -2,6 +2,7 @@
 // A pilot's profile: what a new pilot starts with, the save file it is kept
 // in, what survives a damaged or missing save, and the loot of each planet.
 
+#include "ProfileValues.h"
 #include "Score.h"
 #include "TestSupport.h"
 
@@ -22,38 +23,9 @@ namespace fs = std::filesystem;
 
 // A profile as its save file lists it: CPU capacity, victories, the shield,
 // then the weapons 1 to 8.
-using Values = std::array<Uint32, 11>;
+using Values = ProfileValues;
 
-constexpr Values kNewPilot = {40, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
-
-Values valuesOf(Score& score) {
-    Values v{};
-    v[0] = score.getCpuLoad();
-    v[1] = score.getWinNumber();
-    v[2] = score.hasShield() ? 1 : 0;
-    for (int id = 1; id <= 8; ++id) {
-        v[static_cast<std::size_t>(id + 2)] = score.hasWeapon(id) ? 1 : 0;
-    }
-    return v;
-}
-
-// The save file's text: one value a line.
-std::string saveText(const Values& v) {
-    std::string text;
-    for (Uint32 value : v) {
-        text += std::to_string(value) + "\n";
-    }
-    return text;
-}
-
-// Every file and folder under the working directory.
-std::set<std::string> treeOfWorkingDir() {
-    std::set<std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(".")) {
-        entries.insert(entry.path().lexically_normal().string());
-    }
-    return entries;
-}
+constexpr Values kNewPilot = kNewPilotValues;
 
 class ScoreTest : public ::testing::Test {
 protected:
