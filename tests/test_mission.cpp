@@ -423,6 +423,9 @@ TEST_F(MissionTest, TheMissionHandsOverOnlyOnceEscapeIsReleased) {
 TEST_F(MissionTest, WithEscapeNeverReleasedTheMissionKeepsPollingWithoutAFrame) {
     Game& game = hangarLoads(kSparrow);
     FakePlatform::keyDown(kFirst + 2, SDLK_ESCAPE);
+    // Fifty thousand polls without a frame stand for "forever": a frame
+    // polls a handful of times.
+    FakePlatform::setPollGuard(50000);
     game.rush("Void");
     // Only the harness's guard, which releases Escape after a great many
     // polls without a frame, let it return.

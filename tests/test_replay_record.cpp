@@ -33,8 +33,10 @@ namespace {
 constexpr unsigned kMissionFrames = 20000;
 const std::string kRecommended = "Vaisseau conseille : ";
 
-std::vector<Sortie> campaignSorties() {
-    std::ifstream index("Levels/index.txt");
+// The campaign's planets, each with the ship its level recommends, from the
+// level index in the given data folder.
+std::vector<Sortie> campaignSorties(const std::string& dataDir) {
+    std::ifstream index(dataDir + "/Levels/index.txt");
     std::vector<Sortie> sorties;
     std::string line;
     while (std::getline(index, line)) {
@@ -45,6 +47,14 @@ std::vector<Sortie> campaignSorties() {
         }
     }
     return sorties;
+}
+
+std::vector<std::string> campaignPlanets(const std::string& dataDir) {
+    std::vector<std::string> planets;
+    for (const Sortie& sortie : campaignSorties(dataDir)) {
+        planets.push_back(sortie.planet);
+    }
+    return planets;
 }
 
 // Flies one sortie in a game of its own, recorded; the recording's path.
@@ -63,7 +73,7 @@ std::string recordSortie(const Sortie& sortie) {
     return recorder.lastFile();
 }
 
-class ReplayRecordTest : public ::testing::Test {
+class ReplayRecordTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         copyTree(shippedDataDir(), m_dir.path());
@@ -77,28 +87,45 @@ protected:
     std::ostringstream m_log;
 };
 
-TEST_F(ReplayRecordTest, EveryCampaignPlanetIsRecordedAndVerifiesAsItWasFlown) {
-    const std::vector<Sortie> sorties = campaignSorties();
-    ASSERT_EQ(sorties.size(), 10u);
-    const char* copyTo = std::getenv("KORVATH_RECORD_REPLAYS_TO");
-    for (const Sortie& sortie : sorties) {
-        const std::string file = recordSortie(sortie);
-        ASSERT_FALSE(file.empty()) << sortie.planet << " was not recorded";
-        Replay replay;
-        std::string why;
-        ASSERT_TRUE(readReplay(file, replay, why)) << sortie.planet << ": " << why;
-        EXPECT_EQ(replay.planet, sortie.planet);
-        EXPECT_EQ(replay.ship, sortie.ship);
-        EXPECT_GT(replay.frameCount, 100u) << sortie.planet;
-        EXPECT_NE(replay.firstWave, 0u) << sortie.planet;
-
-        FakePlatform::reset();
-        m_log.str("");
-        EXPECT_EQ(verifyReplay(file), 0) << m_log.str();
-        EXPECT_NE(m_log.str().find(": as recorded"), std::string::npos) << m_log.str();
-        if (copyTo != nullptr) {
-            writeFile(std::string(copyTo) + "/" + sortie.planet + ".txt", readFile(file));
+// Each planet a test of its own, so that they run side by side.
+TEST_P(ReplayRecordTest, IsRecordedAndVerifiesAsItWasFlown) {
+    Sortie sortie{GetParam(), ""};
+    for (const Sortie& each : campaignSorties(shippedDataDir())) {
+        if (each.planet == sortie.planet) {
+            sortie = each;
         }
+    }
+    const std::string file = recordSortie(sortie);
+    ASSERT_FALSE(file.empty()) << sortie.planet << " was not recorded";
+    Replay replay;
+    std::string why;
+    ASSERT_TRUE(readReplay(file, replay, why)) << sortie.planet << ": " << why;
+    EXPECT_EQ(replay.planet, sortie.planet);
+    EXPECT_EQ(replay.ship, sortie.ship);
+    EXPECT_GT(replay.frameCount, 100u) << sortie.planet;
+    EXPECT_NE(replay.firstWave, 0u) << sortie.planet;
+
+    FakePlatform::reset();
+    m_log.str("");
+    EXPECT_EQ(verifyReplay(file), 0) << m_log.str();
+    EXPECT_NE(m_log.str().find(": as recorded"), std::string::npos) << m_log.str();
+    const char* copyTo = std::getenv("KORVATH_RECORD_REPLAYS_TO");
+    if (copyTo != nullptr) {
+        writeFile(std::string(copyTo) + "/" + sortie.planet + ".txt", readFile(file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, ReplayRecordTest,
+                         ::testing::ValuesIn(campaignPlanets(shippedDataDir())),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
+
+TEST(ReplayRecordCampaign, HasItsTenPlanetsEachWithARecommendedShip) {
+    const std::vector<Sortie> sorties = campaignSorties(shippedDataDir());
+    ASSERT_EQ(sorties.size(), 10u);
+    for (const Sortie& sortie : sorties) {
+        EXPECT_FALSE(sortie.ship.empty()) << sortie.planet;
     }
 }
 

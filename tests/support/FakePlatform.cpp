@@ -8,6 +8,10 @@
 
 namespace {
 
+// Polls far beyond any real frame's count without a flip mean a loop waits
+// for something the script never sends.
+constexpr unsigned long kPollGuard = 2000000;
+
 struct State {
     Uint32 clock = 0;
     unsigned spinReads = 1000;
@@ -20,6 +24,7 @@ struct State {
     bool limitHit = false;
     unsigned delivered = 0;
     unsigned long pollsSinceFlip = 0;
+    unsigned long pollGuard = kPollGuard;
     unsigned limitPolls = 0;
 
     unsigned frames = 0;
@@ -66,10 +71,6 @@ SDL_Event buttonEvent(Uint8 type, Uint8 button, Uint16 x, Uint16 y) {
     return e;
 }
 
-// Polls far beyond any real frame's count without a flip mean a loop waits
-// for something the script never sends.
-constexpr unsigned long kPollGuard = 2000000;
-
 } // namespace
 
 void FakePlatform::reset() {
@@ -84,6 +85,9 @@ void FakePlatform::setTicks(Uint32 ms) {
 }
 void FakePlatform::advance(Uint32 ms) {
     state().clock += ms;
+}
+void FakePlatform::setPollGuard(unsigned long polls) {
+    state().pollGuard = polls;
 }
 void FakePlatform::setSpinReads(unsigned reads) {
     state().spinReads = reads;
@@ -228,7 +232,7 @@ void fakeDelay(Uint32 ms) {
 
 int fakePollEvent(SDL_Event* event) {
     State& s = state();
-    if (s.frames >= s.frameLimit || ++s.pollsSinceFlip > kPollGuard) {
+    if (s.frames >= s.frameLimit || ++s.pollsSinceFlip > s.pollGuard) {
         // A test that went wrong: alternate a close request, Escape's release
         // and an empty queue, so that every loop of the game ends.
         s.limitHit = true;

@@ -61,6 +61,9 @@ public:
     // After this many flips every poll reports a close request and releases
     // Escape, so that a test that went wrong ends instead of hanging.
     static void setFrameLimit(unsigned frames);
+    // The same after this many polls without a flip (two million unless
+    // set): a test that means to wait that long for nothing sets fewer.
+    static void setPollGuard(unsigned long polls);
     static bool frameLimitHit();
     // Number of SDL_PollEvent calls that returned an event.
     static unsigned eventsDelivered();
