@@ -7,7 +7,7 @@
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
-#include "Settings/Settings.h"
+#include "ProgramGame.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -78,13 +78,10 @@ TEST_F(AutopilotTest, ReportsAShipThePilotCannotDriveAndFliesTheNextSortie) {
 // A player who rebound every key the autopilot uses: the game's own keys no
 // longer do anything, the new ones fly the mission.
 TEST_F(AutopilotTest, FliesAMissionOnReboundKeys) {
-    writeFile("settings.txt", "bind_leave = key backspace\nbind_next_level = key s\n"
-                              "bind_next_ship = key l\nbind_launch = key k\n"
-                              "bind_fire_all = key f\n");
-    Settings settings;
-    settings.load("settings.txt");
-    Game game;
-    game.configure(settings, false);
+    ProgramGame program({"bind_leave = key backspace\nbind_next_level = key s\n"
+                         "bind_next_ship = key l\nbind_launch = key k\n"
+                         "bind_fire_all = key f\n"});
+    Game& game = program.game();
     ASSERT_TRUE(game.init());
     std::srand(5);
     Autopilot pilot(game, {{"Alderande", "Moineau"}});
@@ -104,11 +101,8 @@ TEST_F(AutopilotTest, FliesAMissionOnReboundKeys) {
 }
 
 TEST_F(AutopilotTest, TheGamesOwnKeysDoNothingOnceRebound) {
-    writeFile("settings.txt", "bind_launch = key k\nbind_leave = key backspace\n");
-    Settings settings;
-    settings.load("settings.txt");
-    Game game;
-    game.configure(settings, false);
+    ProgramGame program({"bind_launch = key k\nbind_leave = key backspace\n"});
+    Game& game = program.game();
     ASSERT_TRUE(game.init());
     FakePlatform::setFrameLimit(40);
     FakePlatform::keyPress(3, SDLK_RETURN);

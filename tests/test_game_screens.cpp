@@ -10,6 +10,7 @@
 #include "Game.h"
 #include "GameFiles.h"
 #include "Hangar/HangarScreen.h"
+#include "ProgramGame.h"
 #include "Screens/GameOverPrompt.h"
 #include "Screens/HelpOverlay.h"
 #include "Screens/PauseOverlay.h"
@@ -205,25 +206,24 @@ TEST_F(GameScreensTest, GameOverSaysWhatToDo) {
 // M mutes the sound and unmutes it, in the hangar and in a mission, and the
 // settings file keeps the last state.
 TEST_F(GameScreensTest, MMutesTheSoundAndTheSettingsKeepIt) {
-    // Sound with no device: SDL's dummy driver mixes into nothing.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    m_settings.load("settings.txt");
-    auto game = std::make_unique<Game>();
-    game->configure(m_settings, true);
+    // The game as the program builds it, its sound on SDL's disk driver.
+    ProgramGame program({"", true});
+    Game* game = &program.game();
+    Settings& settings = program.settings();
     ASSERT_TRUE(game->init());
     FakePlatform::setTicks(100000);
     FakePlatform::keyPress(2, SDLK_m);
     FakePlatform::keyPress(4, SDLK_RIGHT);
     FakePlatform::keyPress(6, SDLK_RETURN);
     ASSERT_EQ(game->menu(), "> Alpha");
-    EXPECT_TRUE(m_settings.mute());
+    EXPECT_TRUE(settings.mute());
     EXPECT_NE(readFile("settings.txt").find("mute = true"), std::string::npos)
         << readFile("settings.txt");
     const unsigned m = FakePlatform::frames();
     FakePlatform::keyPress(m + 3, SDLK_m);
     FakePlatform::keyPress(m + 6, SDLK_ESCAPE);
     game->rush("Alpha");
-    EXPECT_FALSE(m_settings.mute());
+    EXPECT_FALSE(settings.mute());
     EXPECT_NE(readFile("settings.txt").find("mute = false"), std::string::npos)
         << readFile("settings.txt");
 }
@@ -231,10 +231,8 @@ TEST_F(GameScreensTest, MMutesTheSoundAndTheSettingsKeepIt) {
 // While muted, the hangar and the mission say so in the bottom-right corner;
 // M again takes the mark away.
 TEST_F(GameScreensTest, WhileMutedTheScreensShowTheMutedMark) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    m_settings.load("settings.txt");
-    auto game = std::make_unique<Game>();
-    game->configure(m_settings, true);
+    ProgramGame program({"", true});
+    Game* game = &program.game();
     ASSERT_TRUE(game->init());
     FakePlatform::setTicks(100000);
     FakePlatform::keyPress(2, SDLK_m);

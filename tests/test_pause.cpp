@@ -8,8 +8,8 @@
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
+#include "ProgramGame.h"
 #include "Screens/PauseOverlay.h"
-#include "Settings/Settings.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -57,9 +57,9 @@ protected:
         writeEnemyShip("Alpha", "scout", {"m[-"});
         writeWaveFile("Alpha", 1, "scout 50 0\n");
         writeWaveFile("Wrecks", 1, "ghost 50 0\n");
-        // The pause is the game program's: a game configured as it does.
-        m_game = std::make_unique<Game>();
-        m_game->configure(m_settings, false);
+        // The pause is the game program's: the game as it builds it.
+        m_program = std::make_unique<ProgramGame>();
+        m_game = &m_program->game();
         ASSERT_TRUE(m_game->init());
         FakePlatform::setTicks(100000);
     }
@@ -72,8 +72,8 @@ protected:
     }
 
     ScratchDir m_scratch;
-    Settings m_settings;
-    std::unique_ptr<Game> m_game;
+    std::unique_ptr<ProgramGame> m_program;
+    Game* m_game = nullptr;
 };
 
 TEST_F(PauseTest, PFreezesThePictureUntilPressedAgain) {

@@ -10,7 +10,7 @@
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
-#include "Settings/Settings.h"
+#include "ProgramGame.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -59,15 +59,17 @@ protected:
     // A game configured as the program configures it (or never configured),
     // its settings file holding the lines, in the hangar.
     Game& start(bool configured, const std::string& settingsLines = "") {
-        writeFile("settings.txt", settingsLines);
-        m_settings.load("settings.txt");
-        m_game = std::make_unique<Game>();
+        Game* game = nullptr;
         if (configured) {
-            m_game->configure(m_settings, false);
+            m_program = std::make_unique<ProgramGame>(ProgramGame::Setup{settingsLines});
+            game = &m_program->game();
+        } else {
+            m_designed = std::make_unique<Game>();
+            game = m_designed.get();
         }
-        EXPECT_TRUE(m_game->init());
+        EXPECT_TRUE(game->init());
         FakePlatform::setTicks(100000);
-        return *m_game;
+        return *game;
     }
 
     // The heart's row in each of the mission's first frames while the key is
@@ -90,8 +92,8 @@ protected:
     }
 
     ScratchDir m_scratch;
-    Settings m_settings;
-    std::unique_ptr<Game> m_game;
+    std::unique_ptr<ProgramGame> m_program;
+    std::unique_ptr<Game> m_designed;
 };
 
 // Up by -1, down by +1: the rows of the seven frames.
