@@ -9,7 +9,7 @@
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
-#include "Settings/Settings.h"
+#include "ProgramGame.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -51,11 +51,8 @@ protected:
         FakePlatform::reset();
         FakePlatform::setFrameLimit(20000);
         FakePlatform::keepAllDraws(true);
-        Settings settings;
-        Game game;
-        if (GetParam()) {
-            game.configure(settings, false);
-        }
+        EitherGame either(GetParam());
+        Game& game = either.game();
         EXPECT_TRUE(game.init());
         std::srand(3);
         Autopilot pilot(game, {{"Tutoriel", "Moineau"}, {"Alderande", "Moineau"}}, 3000);

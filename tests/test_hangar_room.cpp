@@ -12,8 +12,8 @@
 #include "Game.h"
 #include "GameFiles.h"
 #include "Hangar/ShipExtent.h"
+#include "ProgramGame.h"
 #include "Rules/GameLimits.h"
-#include "Settings/Settings.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -117,15 +117,12 @@ TEST(ShipExtentTest, AShipWithoutCellsOrHeartCoversNothing) {
 std::vector<DrawCall> hangarFrame(bool configured) {
     FakePlatform::reset();
     FakePlatform::setFrameLimit(kSafetyFrames);
-    Settings settings;
-    auto game = std::make_unique<Game>();
-    if (configured) {
-        game->configure(settings, false);
-    }
-    EXPECT_TRUE(game->init());
+    EitherGame either(configured);
+    Game& game = either.game();
+    EXPECT_TRUE(game.init());
     FakePlatform::keyPress(2, SDLK_ESCAPE);
     FrameLog log;
-    EXPECT_EQ(game->menu(), "Quit");
+    EXPECT_EQ(game.menu(), "Quit");
     EXPECT_FALSE(FakePlatform::frameLimitHit());
     return log.frame(1);
 }

@@ -59,17 +59,10 @@ protected:
     // A game configured as the program configures it (or never configured),
     // its settings file holding the lines, in the hangar.
     Game& start(bool configured, const std::string& settingsLines = "") {
-        Game* game = nullptr;
-        if (configured) {
-            m_program = std::make_unique<ProgramGame>(ProgramGame::Setup{settingsLines});
-            game = &m_program->game();
-        } else {
-            m_designed = std::make_unique<Game>();
-            game = m_designed.get();
-        }
-        EXPECT_TRUE(game->init());
+        m_either = std::make_unique<EitherGame>(configured, ProgramGame::Setup{settingsLines});
+        EXPECT_TRUE(m_either->game().init());
         FakePlatform::setTicks(100000);
-        return *game;
+        return m_either->game();
     }
 
     // The heart's row in each of the mission's first frames while the key is
@@ -92,8 +85,7 @@ protected:
     }
 
     ScratchDir m_scratch;
-    std::unique_ptr<ProgramGame> m_program;
-    std::unique_ptr<Game> m_designed;
+    std::unique_ptr<EitherGame> m_either;
 };
 
 // Up by -1, down by +1: the rows of the seven frames.

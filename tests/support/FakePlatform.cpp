@@ -4,6 +4,7 @@
 #include "SdlEvents.h"
 #include "Sim/MissionClock.h"
 
+#include <cstdint>
 #include <map>
 
 namespace {
@@ -213,6 +214,12 @@ const DrawCall* findText(const std::vector<DrawCall>& calls, const std::string& 
 }
 
 // What the seams do (the seams themselves are in Seams.cpp).
+
+// 2027-01-15 08:00 UTC at the fake clock's zero, a second a thousand ticks.
+std::int64_t fakeWallClock() {
+    constexpr std::int64_t kEpoch = 1800000000;
+    return kEpoch + state().clock / 1000;
+}
 
 Uint32 fakeGetTicks() {
     State& s = state();

@@ -27,3 +27,11 @@ ProgramGame::~ProgramGame() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 }
+
+EitherGame::EitherGame(bool configured, const ProgramGame::Setup& setup) {
+    if (configured) {
+        m_program = std::make_unique<ProgramGame>(setup);
+    } else {
+        m_designed = std::make_unique<Game>();
+    }
+}

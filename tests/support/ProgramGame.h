@@ -43,4 +43,18 @@ private:
     bool m_sound;
 };
 
+// A game built as the program builds it, or one never configured: the tests
+// that hold an addition against the designed game build both the same way.
+class EitherGame {
+public:
+    explicit EitherGame(bool configured, const ProgramGame::Setup& setup = {});
+
+    Game& game() { return m_program ? m_program->game() : *m_designed; }
+    bool configured() const { return m_program != nullptr; }
+
+private:
+    std::unique_ptr<ProgramGame> m_program;
+    std::unique_ptr<Game> m_designed;
+};
+
 #endif

@@ -18,6 +18,7 @@ int fakeStringRGBA(std::int16_t x, std::int16_t y, const char* text, std::uint8_
 void fakeWarpMouse(std::uint16_t x, std::uint16_t y);
 int fakeShowCursor(int toggle);
 int fakeEnableUnicode(int enable);
+std::int64_t fakeWallClock();
 
 #define KORVATH_SEAM extern "C" __attribute__((visibility("hidden")))
 
@@ -45,4 +46,13 @@ KORVATH_SEAM int SDL_ShowCursor(int toggle) {
 }
 KORVATH_SEAM int SDL_EnableUNICODE(int enable) {
     return fakeEnableUnicode(enable);
+}
+// The wall clock too, so that what the game takes from the date (a
+// mission's random seed, a recording's name) follows the fake clock.
+KORVATH_SEAM std::int64_t time(std::int64_t* t) {
+    const std::int64_t now = fakeWallClock();
+    if (t != nullptr) {
+        *t = now;
+    }
+    return now;
 }
