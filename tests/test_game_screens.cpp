@@ -62,22 +62,20 @@ protected:
     }
     void TearDown() override { EXPECT_FALSE(FakePlatform::frameLimitHit()); }
 
-    std::unique_ptr<Game> start(bool configured) {
-        auto game = std::make_unique<Game>();
-        if (configured) {
-            game->configure(m_settings, false);
-        }
-        EXPECT_TRUE(game->init());
+    // The game as the program builds it, or one never configured.
+    static std::unique_ptr<EitherGame> start(bool configured) {
+        auto either = std::make_unique<EitherGame>(configured);
+        EXPECT_TRUE(either->game().init());
         FakePlatform::setTicks(100000);
-        return game;
+        return either;
     }
 
     ScratchDir m_scratch;
-    Settings m_settings;
 };
 
 TEST_F(GameScreensTest, TheHangarTellsWhyAShipIsRefusedAndFlashesItOnReturn) {
-    std::unique_ptr<Game> game = start(true);
+    const std::unique_ptr<EitherGame> run = start(true);
+    Game* game = &run->game();
     Refusals refusals;
     game->addListener(&refusals);
     FakePlatform::keyPress(3, SDLK_RETURN);
@@ -97,7 +95,8 @@ TEST_F(GameScreensTest, TheHangarTellsWhyAShipIsRefusedAndFlashesItOnReturn) {
 }
 
 TEST_F(GameScreensTest, AGameNeverConfiguredShowsOnlyItsOwnTexts) {
-    std::unique_ptr<Game> game = start(false);
+    const std::unique_ptr<EitherGame> run = start(false);
+    Game* game = &run->game();
     FakePlatform::keyPress(2, SDLK_F1);
     FakePlatform::keyPress(4, SDLK_h);
     FakePlatform::keyPress(6, SDLK_n);
@@ -116,7 +115,8 @@ TEST_F(GameScreensTest, AGameNeverConfiguredShowsOnlyItsOwnTexts) {
 }
 
 TEST_F(GameScreensTest, HelpOverTheHangarClosesOnF1HOrEscapeAndChangesNothing) {
-    std::unique_ptr<Game> game = start(true);
+    const std::unique_ptr<EitherGame> run = start(true);
+    Game* game = &run->game();
     FakePlatform::keyPress(2, SDLK_F1);
     FakePlatform::keyPress(4, SDLK_DOWN);    // under the help: no step in the levels
     FakePlatform::keyPress(6, SDLK_h);       // closes it
@@ -134,7 +134,8 @@ TEST_F(GameScreensTest, HelpOverTheHangarClosesOnF1HOrEscapeAndChangesNothing) {
 }
 
 TEST_F(GameScreensTest, HelpOverAMissionPausesItAndEscapeClosesItWithoutLeaving) {
-    std::unique_ptr<Game> game = start(true);
+    const std::unique_ptr<EitherGame> run = start(true);
+    Game* game = &run->game();
     FakePlatform::keyPress(2, SDLK_RIGHT);
     FakePlatform::keyPress(4, SDLK_DOWN);
     FakePlatform::keyPress(6, SDLK_RETURN);
@@ -156,7 +157,8 @@ TEST_F(GameScreensTest, HelpOverAMissionPausesItAndEscapeClosesItWithoutLeaving)
 }
 
 TEST_F(GameScreensTest, NTypesANewPilotWhoIsSelected) {
-    std::unique_ptr<Game> game = start(true);
+    const std::unique_ptr<EitherGame> run = start(true);
+    Game* game = &run->game();
     // N types no 'n': keys are translated only once the prompt is open.
     FakePlatform::typeKey(2, SDLK_n, 'n');
     FakePlatform::typeKey(4, SDLK_z, 'z');
@@ -183,7 +185,8 @@ TEST_F(GameScreensTest, NTypesANewPilotWhoIsSelected) {
 }
 
 TEST_F(GameScreensTest, GameOverSaysWhatToDo) {
-    std::unique_ptr<Game> game = start(true);
+    const std::unique_ptr<EitherGame> run = start(true);
+    Game* game = &run->game();
     FakePlatform::keyPress(2, SDLK_RIGHT);
     FakePlatform::keyPress(4, SDLK_DOWN);
     FakePlatform::keyPress(6, SDLK_RETURN);

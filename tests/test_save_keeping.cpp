@@ -12,9 +12,9 @@
 #include "Hangar/RefusalReason.h"
 #include "LogCapture.h"
 #include "ProfileValues.h"
+#include "ProgramGame.h"
 #include "Rules/SaveReading.h"
 #include "Score.h"
-#include "Settings/Settings.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -266,14 +266,12 @@ protected:
     }
     void TearDown() override { EXPECT_FALSE(FakePlatform::frameLimitHit()); }
 
-    std::unique_ptr<Game> start(bool configured) {
-        auto game = std::make_unique<Game>();
-        if (configured) {
-            game->configure(m_settings, false);
-        }
-        EXPECT_TRUE(game->init());
+    // The game as the program builds it, or one never configured.
+    static std::unique_ptr<EitherGame> start(bool configured) {
+        auto either = std::make_unique<EitherGame>(configured);
+        EXPECT_TRUE(either->game().init());
         FakePlatform::setTicks(100000);
-        return game;
+        return either;
     }
 
     // A hangar visit from the current frame: Return on Ace, a step to Bo and
@@ -290,7 +288,6 @@ protected:
     }
 
     ScratchDir m_scratch;
-    Settings m_settings;
 };
 
 // The refusal's rows right of "Can be driven :", top first, as one line.
@@ -314,7 +311,8 @@ std::string refusalLine(const std::vector<DrawCall>& calls) {
 TEST_F(UnreadablePilotGame, ThePilotIsRefusedWithTheReasonAndItsFileIsNeverTouched) {
     for (const UnreadableSave& save : unreadableSaves()) {
         writePilot("Ace", save.text);
-        std::unique_ptr<Game> game = start(true);
+        const std::unique_ptr<EitherGame> run = start(true);
+        Game* game = &run->game();
         LogCapture log;
         StdoutCapture out;
         std::string answer;
@@ -342,7 +340,8 @@ TEST_F(UnreadablePilotGame, ThePilotIsRefusedWithTheReasonAndItsFileIsNeverTouch
 
 TEST_F(UnreadablePilotGame, AGameNeverConfiguredFliesThePilotAsItAlwaysHas) {
     writePilot("Ace", unreadableSaves()[0].text);
-    std::unique_ptr<Game> game = start(false);
+    const std::unique_ptr<EitherGame> run = start(false);
+    Game* game = &run->game();
     LogCapture log;
     FakePlatform::keyPress(3, SDLK_RETURN);
     FrameLog frames;
@@ -356,7 +355,8 @@ TEST_F(UnreadablePilotGame, AGameNeverConfiguredFliesThePilotAsItAlwaysHas) {
 
 TEST_F(UnreadablePilotGame, ASaveEditedIntoNonsenseDuringAMissionIsLeftAsItIs) {
     writePilot("Ace", pilotSave(40, 5, false));
-    std::unique_ptr<Game> game = start(true);
+    const std::unique_ptr<EitherGame> run = start(true);
+    Game* game = &run->game();
     FakePlatform::keyPress(3, SDLK_RETURN);
     ASSERT_EQ(game->menu(), "> Tutoriel");
     const std::string edited = kBom + pilotSave(40, 5, false);
