@@ -19,9 +19,10 @@ enum class TryOutcome { Won, Killed, Escaped, TimedOut, NotDriven };
 // (empty when its description names none).
 std::vector<Sortie> campaignSorties(const std::string& dataDir);
 
-// Writes the save of the index's first pilot (in the working directory) as
-// the shipped new pilot having won the first `won` sorties of the path: a
-// victory and the loot of each, the practice level counting neither.
+// Adds to the save of the index's first pilot (in the working directory) the
+// first `won` sorties of the path: a victory and the loot of each, the
+// practice level counting neither. Given the shipped new pilot, it writes the
+// pilot of the path at sortie `won`.
 void grantPathUpTo(const std::vector<Sortie>& path, size_t won);
 
 // Flies one sortie from the hangar of the data in the working directory with
