@@ -8,13 +8,15 @@
 //
 //   korvath_campaign_odds [--seeds N] [--first-seed S] [--jobs J]
 //                         [--frames F] [--data DIR] [--hand PX] [--ship NAME]
-//                         [level...]
+//                         [--program] [level...]
 //
 // --hand steers the ship at most PX pixels a frame (24 unless told, a quick
 // hand): a slower hand lets more enemies by.
 // --ship flies every level with that ship instead of the recommended one, the
 // pilot still holding the loot of the path (a ship it cannot drive is not
 // flown).
+// --program configures the game as the game program does, default settings
+// and no sound (the simulation is the same; the figures should be too).
 // Each try runs in a child process of its own, in a scratch copy of the data,
 // at most J (4 unless told) at a time. A try not won after F mission frames
 // (16000 unless told, over four minutes of play) counts as lost on time.
@@ -43,6 +45,7 @@ struct Options {
     unsigned frames = 16000;
     std::string data = KORVATH_SHIPPED_DATA;
     unsigned hand = 24;              // the most the ship is steered in a frame, in pixels
+    bool asProgram = false;          // the game configured as the game program does
     std::string ship;                // the recommended ship of each level when empty
     std::vector<std::string> levels; // all of the index when empty
 };
@@ -85,6 +88,8 @@ bool readOptions(int argc, char** argv, Options& options) {
             ok = readCount(argv[++i], options.frames);
         } else if (arg == "--data" && hasValue) {
             options.data = argv[++i];
+        } else if (arg == "--program") {
+            options.asProgram = true;
         } else if (arg == "--hand" && hasValue) {
             ok = readCount(argv[++i], options.hand);
         } else if (arg == "--ship" && hasValue) {
@@ -95,9 +100,10 @@ bool readOptions(int argc, char** argv, Options& options) {
             options.levels.push_back(arg);
         }
         if (!ok) {
-            std::fprintf(stderr,
-                         "usage: korvath_campaign_odds [--seeds N] [--first-seed S] [--jobs J] "
-                         "[--frames F] [--data DIR] [--hand PX] [--ship NAME] [level...]\n");
+            std::fprintf(
+                stderr,
+                "usage: korvath_campaign_odds [--seeds N] [--first-seed S] [--jobs J] "
+                "[--frames F] [--data DIR] [--hand PX] [--ship NAME] [--program] [level...]\n");
             return false;
         }
     }
@@ -117,8 +123,8 @@ bool readOptions(int argc, char** argv, Options& options) {
         ScratchDir dir;
         copyTree(options.data, dir.path());
         grantPathUpTo(path, one.level);
-        const MissionResult result =
-            flySortie(path[one.level], one.seed, options.frames, static_cast<int>(options.hand));
+        const MissionResult result = flySortie(path[one.level], one.seed, options.frames,
+                                               static_cast<int>(options.hand), options.asProgram);
         return std::string(outcomeName(outcomeOf(result))) + " " + std::to_string(result.frames);
     }();
     const ssize_t written = write(fd, line.data(), line.size());

@@ -4,6 +4,7 @@
 #include "FakePlatform.h"
 #include "Game.h"
 #include "Score.h"
+#include "Settings/Settings.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -52,9 +53,14 @@ void grantPathUpTo(const std::vector<Sortie>& path, size_t won) {
     pilot.save();
 }
 
-MissionResult flySortie(const Sortie& sortie, unsigned seed, unsigned maxFrames, int hand) {
+MissionResult flySortie(const Sortie& sortie, unsigned seed, unsigned maxFrames, int hand,
+                        bool asProgram) {
     FakePlatform::reset();
     Game game;
+    Settings settings;
+    if (asProgram) {
+        game.configure(settings, false);
+    }
     if (!game.init()) {
         return {};
     }

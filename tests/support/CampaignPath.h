@@ -27,9 +27,11 @@ void grantPathUpTo(const std::vector<Sortie>& path, size_t won);
 
 // Flies one sortie from the hangar of the data in the working directory with
 // the autopilot, the random draws seeded with seed, for at most maxFrames
-// mission frames, moving the ship at most hand pixels a frame. The pilot's
-// save is left as the game wrote it.
-MissionResult flySortie(const Sortie& sortie, unsigned seed, unsigned maxFrames, int hand = 24);
+// mission frames, moving the ship at most hand pixels a frame; asProgram
+// configures the game as the game program does (with default settings,
+// silent). The pilot's save is left as the game wrote it.
+MissionResult flySortie(const Sortie& sortie, unsigned seed, unsigned maxFrames, int hand = 24,
+                        bool asProgram = false);
 
 TryOutcome outcomeOf(const MissionResult& result);
 // The outcome as one word: "won", "killed", "escape", "time", "hangar".
