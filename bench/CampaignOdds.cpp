@@ -4,7 +4,9 @@
 // the loot of every level before it), flown by a player who steers toward
 // the nearest enemy, holds fire and never dodges, once per seed. It prints,
 // per level, the wins out of the tries, how the losses came, and how many
-// tries a win costs against the level before it, as a Markdown table.
+// tries a win costs against the level before it, the time a win takes and
+// the share of the hull's armoured cells the won tries kept, as a Markdown
+// table.
 //
 //   korvath_campaign_odds [--seeds N] [--first-seed S] [--jobs J]
 //                         [--frames F] [--data DIR] [--hand PX] [--ship NAME]
@@ -61,6 +63,8 @@ struct Tally {
     unsigned tries = 0;
     std::map<TryOutcome, unsigned> outcomes;
     unsigned long wonFrames = 0; // mission frames of the won tries, summed
+    double leastHull = 1.0;      // the least share of the hull a won try kept
+    double hullKept = 0.0;       // the shares of the hull the won tries kept, summed
 };
 
 bool readCount(const char* text, unsigned& value) {
@@ -125,7 +129,8 @@ bool readOptions(int argc, char** argv, Options& options) {
         grantPathUpTo(path, one.level);
         const MissionResult result = flySortie(path[one.level], one.seed, options.frames,
                                                static_cast<int>(options.hand), options.asProgram);
-        return std::string(outcomeName(outcomeOf(result))) + " " + std::to_string(result.frames);
+        return std::string(outcomeName(outcomeOf(result))) + " " + std::to_string(result.frames) +
+               " " + std::to_string(result.hullLeft) + " " + std::to_string(result.hullStart);
     }();
     const ssize_t written = write(fd, line.data(), line.size());
     _exit(written == static_cast<ssize_t>(line.size()) ? 0 : 1);
@@ -168,7 +173,13 @@ void collect(const Child& child, std::vector<Tally>& tallies) {
     const TryOutcome outcome = outcomeNamed(text.substr(0, space));
     ++tally.outcomes[outcome];
     if (outcome == TryOutcome::Won) {
-        tally.wonFrames += std::strtoul(text.c_str() + space + 1, nullptr, 10);
+        char* end = nullptr;
+        tally.wonFrames += std::strtoul(text.c_str() + space + 1, &end, 10);
+        const unsigned long left = std::strtoul(end, &end, 10);
+        const unsigned long start = std::strtoul(end, &end, 10);
+        const double kept = start == 0 ? 0.0 : static_cast<double>(left) / start;
+        tally.leastHull = std::min(tally.leastHull, kept);
+        tally.hullKept += kept;
     }
 }
 
@@ -234,8 +245,8 @@ double triesPerWin(const Tally& tally) {
 void printTable(const std::vector<Sortie>& path, const std::vector<size_t>& levels,
                 const std::vector<Tally>& tallies) {
     std::printf("| Level | Ship | Won | Killed | Escape | Time | Tries per win | Against the "
-                "level before | Seconds per win |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+                "level before | Seconds per win | Hull kept (least) |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     double before = 0.0;
     for (size_t level : levels) {
         const Tally& t = tallies[level];
@@ -247,15 +258,18 @@ void printTable(const std::vector<Sortie>& path, const std::vector<size_t>& leve
         }
         char cost[32] = "never won";
         char seconds[32] = "-";
+        char hull[32] = "-";
         if (wins > 0) {
             std::snprintf(cost, sizeof cost, "%.2f", hardness);
             // A mission frame lasts 16 ms.
             std::snprintf(seconds, sizeof seconds, "%.0f", t.wonFrames * 0.016 / wins);
+            std::snprintf(hull, sizeof hull, "%.0f %% (%.0f %%)", 100.0 * t.hullKept / wins,
+                          100.0 * t.leastHull);
         }
-        std::printf("| %s | %s | %u/%u | %u | %u | %u | %s | %s | %s |\n",
+        std::printf("| %s | %s | %u/%u | %u | %u | %u | %s | %s | %s | %s |\n",
                     path[level].planet.c_str(), path[level].ship.c_str(), wins, t.tries,
                     countOf(t, TryOutcome::Killed), countOf(t, TryOutcome::Escaped),
-                    countOf(t, TryOutcome::TimedOut), cost, ratio, seconds);
+                    countOf(t, TryOutcome::TimedOut), cost, ratio, seconds, hull);
         if (countOf(t, TryOutcome::NotDriven) > 0) {
             std::printf("| %s: %u tries not flown (the ship refused, or the try failed) |\n",
                         path[level].planet.c_str(), countOf(t, TryOutcome::NotDriven));
