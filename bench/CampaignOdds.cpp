@@ -114,7 +114,8 @@ bool readOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
-// The child's side of a try: the result as "outcome frames" on fd.
+// The child's side of a try: the result on fd as "outcome frames hull-left
+// hull-start", the hull counted in armoured cells.
 [[noreturn]] void flyInChild(const Options& options, const std::vector<Sortie>& path,
                              const Try& one, int fd) {
     // The game's own lines would fall among the table's.
@@ -270,11 +271,15 @@ void printTable(const std::vector<Sortie>& path, const std::vector<size_t>& leve
                     path[level].planet.c_str(), path[level].ship.c_str(), wins, t.tries,
                     countOf(t, TryOutcome::Killed), countOf(t, TryOutcome::Escaped),
                     countOf(t, TryOutcome::TimedOut), cost, ratio, seconds, hull);
-        if (countOf(t, TryOutcome::NotDriven) > 0) {
-            std::printf("| %s: %u tries not flown (the ship refused, or the try failed) |\n",
-                        path[level].planet.c_str(), countOf(t, TryOutcome::NotDriven));
-        }
         before = hardness;
+    }
+    for (size_t level : levels) {
+        const unsigned notFlown = countOf(tallies[level], TryOutcome::NotDriven);
+        if (notFlown > 0) {
+            std::printf("\n%s: %u tries not flown (the hangar refused the ship, or the try "
+                        "failed).\n",
+                        path[level].planet.c_str(), notFlown);
+        }
     }
 }
 
