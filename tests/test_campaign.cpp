@@ -5,6 +5,7 @@
 // with every unlock; the starter ship cannot win the last three planets.
 
 #include "Autopilot.h"
+#include "CampaignPath.h"
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
@@ -12,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -25,22 +26,11 @@ constexpr unsigned kSeed = 2026;
 // A level the autopilot has not won after this many frames (over four
 // minutes of play) counts as not won.
 constexpr unsigned kMissionFrames = 16000;
-const std::string kRecommended = "Vaisseau conseille : ";
 const std::string kStarter = "Moineau";
 
 // The levels of the shipped index in order, each with its recommended ship.
 std::vector<Sortie> campaignSorties() {
-    std::ifstream index(shippedDataDir() + "/Levels/index.txt");
-    std::vector<Sortie> sorties;
-    std::string line;
-    while (std::getline(index, line)) {
-        if (line.rfind("> ", 0) == 0) {
-            sorties.push_back({line.substr(2), ""});
-        } else if (!sorties.empty() && line.rfind(kRecommended, 0) == 0) {
-            sorties.back().ship = line.substr(kRecommended.size());
-        }
-    }
-    return sorties;
+    return ::campaignSorties(shippedDataDir());
 }
 
 class CampaignTest : public ::testing::Test {
@@ -111,6 +101,24 @@ TEST_F(CampaignTest, TheStarterShipCannotWinTheLastThreePlanets) {
         EXPECT_FALSE(r.complete && !r.lost) << "the starter won " << r.planet;
     }
     EXPECT_EQ(saveLines("Pilote")[1], "0");
+}
+
+// The pilot that the difficulty bench gives each level of the path holds the
+// loot of every level before it, and only that: before Titan, six victories
+// (the practice level counts none), CPU 100 from BlueMoon, no shield yet, and
+// every weapon but the Missile Launcher and the Sniper Rifle.
+TEST_F(CampaignTest, ThePathsPilotHoldsTheLootOfTheLevelsBefore) {
+    const std::vector<Sortie> path = campaignSorties();
+    const auto titan =
+        std::find_if(path.begin(), path.end(), [](const Sortie& s) { return s.planet == "Titan"; });
+    ASSERT_NE(titan, path.end());
+    // The first level of the path is flown by the shipped new pilot as it is.
+    grantPathUpTo(path, 0);
+    EXPECT_EQ(saveLines("Pilote"),
+              (std::vector<std::string>{"40", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0"}));
+    grantPathUpTo(path, static_cast<size_t>(titan - path.begin()));
+    EXPECT_EQ(saveLines("Pilote"),
+              (std::vector<std::string>{"100", "6", "0", "1", "1", "1", "1", "0", "1", "1", "0"}));
 }
 
 // The example mod of the modding guide, copied over the shipped data: its

@@ -18,8 +18,6 @@ constexpr int kCanDriveX = 178;
 constexpr int kCanDriveY = 70;
 constexpr Uint16 kCentreX = 640;
 constexpr Uint16 kCentreY = 360;
-// The most the autopilot moves the ship in one frame, as a hand on a mouse would.
-constexpr int kMaxStep = 24;
 // A hangar that never shows the wanted level or ship within this many frames
 // does not have it.
 constexpr unsigned kHangarPatience = 400;
@@ -140,19 +138,21 @@ void Autopilot::missionStep(unsigned next) {
     }
     if (!m_flyOnly && (!player.getIsAlive() || waves.hasLost())) {
         result.lost = true;
+        result.escaped = waves.hasLost();
         leaveMission(next);
         return;
     }
     if (result.frames >= m_maxMissionFrames) {
         result.complete = waves.hasWon();
         result.lost = !player.getIsAlive() || waves.hasLost();
+        result.escaped = waves.hasLost();
         leaveMission(next);
         return;
     }
     const SDL_Rect heart = player.getHeartPos();
     const SDL_Rect target = waves.nearestFromPoint(heart);
     if (target.x != -10000) {
-        const int dy = std::clamp(target.y - heart.y, -kMaxStep, kMaxStep);
+        const int dy = std::clamp(target.y - heart.y, -m_maxStep, m_maxStep);
         FakePlatform::mouseMotion(next, kCentreX, static_cast<Uint16>(kCentreY + dy), 0,
                                   static_cast<Sint16>(dy));
     }

@@ -33,6 +33,7 @@ struct MissionResult {
     std::string ship;
     bool complete = false;   // "Mission accomplie !" was shown
     bool lost = false;       // the ship died or an enemy got through
+    bool escaped = false;    // an enemy got through (the ship may still live)
     unsigned frames = 0;     // mission frames until the autopilot left
     unsigned hullStart = 0;  // armoured cells of the player's ship at the start
     unsigned hullLeft = 0;   // and when the autopilot left
@@ -59,6 +60,9 @@ public:
     // frame's number: the fake platform has one flip hook, which the
     // autopilot holds, so a test watches the run through this one.
     void watch(std::function<void(unsigned)> watcher) { m_watcher = std::move(watcher); }
+    // Moves the ship at most this many pixels a frame from now on (24, a
+    // quick hand on a mouse, unless told): a slower hand reaches fewer rows.
+    void steerAtMost(int pixelsPerFrame) { m_maxStep = pixelsPerFrame; }
     // Presses these keys from now on.
     void useKeys(const AutopilotKeys& keys) { m_keys = keys; }
 
@@ -82,6 +86,7 @@ private:
     std::vector<Sortie> m_sorties;
     std::vector<MissionResult> m_results;
     unsigned m_maxMissionFrames;
+    int m_maxStep = 24;
     size_t m_current = 0;
     bool m_inMission = false;
     bool m_leaving = false;
