@@ -3,6 +3,82 @@
 
 #include "Common/Log.h"
 #include "Common/RegularFile.h"
+#include "Rules/ModFiles.h"
+
+#include <map>
+
+namespace {
+
+// The name an index line gives, as the hangar shows it: a carriage return
+// left by a Windows editor is no part of it.
+std::string nameOf(const std::string& line) {
+    return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+}
+
+std::string planetOf(const std::string& header) {
+    return nameOf(header.size() > 2 ? header.substr(2) : std::string());
+}
+
+// Takes the loot line out of a mod's level entry: the item it names, empty for none.
+std::string takeLootLine(std::vector<std::string>& entry) {
+    const std::string prefix = HangarIndex::kLootPrefix;
+    std::string item;
+    for (auto line = entry.begin() + 1; line != entry.end();) {
+        if (line->rfind(prefix, 0) == 0) {
+            item = nameOf(line->substr(prefix.size()));
+            line = entry.erase(line);
+        } else {
+            ++line;
+        }
+    }
+    return item;
+}
+
+// The names listed so far, with where each came from.
+using Listed = std::map<std::string, std::string>;
+
+std::string listedBy(const std::string& mod) {
+    return mod.empty() ? "the campaign" : "mod " + mod;
+}
+
+void addModLevels(HangarIndex& index, ModFiles& mods, const ModFolder& mod, Listed& planets,
+                  std::vector<std::string>& problems) {
+    const std::string path = mod.path + "/Levels/index.txt";
+    for (std::vector<std::string>& entry :
+         HangarIndex::groupLevelEntries(HangarIndex::readIndexFile(path))) {
+        const std::string planet = planetOf(entry.front());
+        const auto earlier = planets.find(planet);
+        if (earlier != planets.end()) {
+            problems.push_back(path + ": the planet \"" + planet + "\" is listed by " +
+                               listedBy(earlier->second) + "; not listed again");
+            continue;
+        }
+        planets.emplace(planet, mod.name);
+        mods.ownPlanet(planet, mod.name);
+        index.levelLoot.push_back(takeLootLine(entry));
+        index.levelMods.push_back(mod.name);
+        index.levelDetail.push_back(std::move(entry));
+    }
+}
+
+void addModShips(HangarIndex& index, const ModFolder& mod, Listed& ships,
+                 std::vector<std::string>& problems) {
+    const std::string path = mod.path + "/Ships/index.txt";
+    for (const std::string& line : HangarIndex::readIndexFile(path)) {
+        const std::string ship = nameOf(line);
+        const auto earlier = ships.find(ship);
+        if (earlier != ships.end()) {
+            problems.push_back(path + ": the ship \"" + ship + "\" is listed by " +
+                               listedBy(earlier->second) + "; not listed again");
+            continue;
+        }
+        ships.emplace(ship, mod.name);
+        index.shipNames.push_back(line);
+        index.shipMods.push_back(mod.name);
+    }
+}
+
+} // namespace
 
 HangarIndex HangarIndex::read() {
     HangarIndex index;
@@ -10,6 +86,27 @@ HangarIndex HangarIndex::read() {
     index.shipNames = readIndexFile("Ships/index.txt");
     index.shipCpu.assign(index.shipNames.size(), 0);
     index.playerNames = readIndexFile("Saves/index.txt");
+    return index;
+}
+
+HangarIndex HangarIndex::read(ModFiles& mods, std::vector<std::string>& problems) {
+    HangarIndex index = read();
+    index.levelMods.assign(index.levelDetail.size(), std::string());
+    index.levelLoot.assign(index.levelDetail.size(), std::string());
+    index.shipMods.assign(index.shipNames.size(), std::string());
+    Listed planets;
+    for (const std::vector<std::string>& entry : index.levelDetail) {
+        planets.emplace(planetOf(entry.front()), std::string());
+    }
+    Listed ships;
+    for (const std::string& line : index.shipNames) {
+        ships.emplace(nameOf(line), std::string());
+    }
+    for (const ModFolder& mod : mods.mods().enabled()) {
+        addModLevels(index, mods, mod, planets, problems);
+        addModShips(index, mod, ships, problems);
+    }
+    index.shipCpu.assign(index.shipNames.size(), 0);
     return index;
 }
 
