@@ -45,6 +45,7 @@ std::vector<std::string> foldersIn(const std::string& folder) {
 
 ModList ModList::read(const std::string& folder) {
     ModList list;
+    list.m_folder = folder;
     const std::vector<std::string> folders = foldersIn(folder);
     const std::set<std::string> present(folders.begin(), folders.end());
     std::set<std::string> decided;
@@ -93,4 +94,17 @@ int ModList::positionOf(const std::string& name) const {
         }
     }
     return -1;
+}
+
+ModList ModList::through(const std::string& name) const {
+    ModList list;
+    list.m_folder = m_folder;
+    for (const ModFolder& mod : m_enabled) {
+        if (mod.name == name) {
+            break;
+        }
+        list.m_enabled.push_back(mod);
+    }
+    list.m_enabled.push_back({name, m_folder + "/" + name});
+    return list;
 }

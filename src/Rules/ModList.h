@@ -37,8 +37,13 @@ public:
     const std::vector<std::string>& problems() const { return m_problems; }
     // Where the enabled mod of that name stands in the order; -1 for none.
     int positionOf(const std::string& name) const;
+    // The mods read before the named one, then that one, even when it is
+    // off: what a check of that mod reads beside the campaign. Its folder
+    // is found in the folder the list was read from.
+    ModList through(const std::string& name) const;
 
 private:
+    std::string m_folder;
     std::vector<ModFolder> m_enabled;
     std::vector<std::string> m_disabled;
     std::vector<std::string> m_problems;
