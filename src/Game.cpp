@@ -6,6 +6,7 @@
 #include "Rules/GameLimits.h"
 #include "Rules/HangarIndex.h"
 #include "Rules/LootTable.h"
+#include "Rules/ModList.h"
 #include "Screens/HelpOverlay.h"
 #include "Screens/Overlay.h"
 #include "Screens/ScreenMarks.h"
@@ -101,6 +102,11 @@ void Game::startAdditions() {
         sound.effectsVolume = m_settings->effectsVolume();
         sound.musicVolume = m_settings->musicVolume();
         sound.muted = m_settings->mute();
+        if (m_features.mods) {
+            // A mod's sound replaces the campaign's from the start: sounds are read once.
+            m_modFiles = ModFiles(ModList::read());
+            m_sound.lookUpFilesIn(&m_modFiles);
+        }
         m_sound.open(sound);
         addListener(&m_sound);
     }
