@@ -37,8 +37,12 @@ std::string takeLootLine(std::vector<std::string>& entry) {
 // The names listed so far, with where each came from.
 using Listed = std::map<std::string, std::string>;
 
-std::string listedBy(const std::string& mod) {
-    return mod.empty() ? "the campaign" : "mod " + mod;
+// The line about an entry of a mod's index whose name was listed before.
+std::string listedAgain(const std::string& path, const char* kind, const std::string& name,
+                        const std::string& lister) {
+    std::string line = path + ": the " + kind + " \"" + name + "\" is listed by ";
+    line += lister.empty() ? "the campaign" : "mod " + lister;
+    return line + "; not listed again";
 }
 
 void addModLevels(HangarIndex& index, ModFiles& mods, const ModFolder& mod, Listed& planets,
@@ -49,8 +53,7 @@ void addModLevels(HangarIndex& index, ModFiles& mods, const ModFolder& mod, List
         const std::string planet = planetOf(entry.front());
         const auto earlier = planets.find(planet);
         if (earlier != planets.end()) {
-            problems.push_back(path + ": the planet \"" + planet + "\" is listed by " +
-                               listedBy(earlier->second) + "; not listed again");
+            problems.push_back(listedAgain(path, "planet", planet, earlier->second));
             continue;
         }
         planets.emplace(planet, mod.name);
@@ -68,8 +71,7 @@ void addModShips(HangarIndex& index, const ModFolder& mod, Listed& ships,
         const std::string ship = nameOf(line);
         const auto earlier = ships.find(ship);
         if (earlier != ships.end()) {
-            problems.push_back(path + ": the ship \"" + ship + "\" is listed by " +
-                               listedBy(earlier->second) + "; not listed again");
+            problems.push_back(listedAgain(path, "ship", ship, earlier->second));
             continue;
         }
         ships.emplace(ship, mod.name);

@@ -11,6 +11,15 @@ bool isIndex(const std::string& relative) {
     return relative == "Levels/index.txt" || relative == "Ships/index.txt";
 }
 
+// The line about a mod's file standing for another: of an earlier mod's
+// folder, or of the campaign's when earlier is empty.
+std::string replacementLine(const std::string& modPath, const std::string& relative,
+                            const std::string& earlier) {
+    std::string line = modPath + "/" + relative + " replaces ";
+    line += earlier.empty() ? "the campaign's " + relative : earlier + "/" + relative;
+    return line;
+}
+
 bool isRegularFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
@@ -46,11 +55,10 @@ void ModFiles::addFolder(std::size_t mod, const std::string& folder) {
         }
         const auto earlier = m_owner.find(relative);
         if (earlier != m_owner.end()) {
-            m_replacements.push_back(owner.path + "/" + relative + " replaces " +
-                                     m_mods.enabled()[earlier->second].path + "/" + relative);
+            m_replacements.push_back(
+                replacementLine(owner.path, relative, m_mods.enabled()[earlier->second].path));
         } else if (isRegularFile(relative)) {
-            m_replacements.push_back(owner.path + "/" + relative + " replaces the campaign's " +
-                                     relative);
+            m_replacements.push_back(replacementLine(owner.path, relative, std::string()));
         }
         m_owner[relative] = mod;
     }
@@ -95,7 +103,7 @@ std::string ModFiles::wavePath(const std::string& planet, char wave) const {
 // then the dead, empty ship a missing shape always makes.
 std::string ModFiles::enemyShapePath(const std::string& planet, const std::string& ship) const {
     const std::string designed = "Levels/" + planet + "/" + ship + ".txt";
-    const std::string inPlanet = pathOf(designed);
+    std::string inPlanet = pathOf(designed);
     const int mod = m_mods.positionOf(planetMod(planet));
     if (mod < 0 || isRegularFile(inPlanet)) {
         return inPlanet;

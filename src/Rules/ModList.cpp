@@ -26,6 +26,19 @@ std::string trimmed(const std::string& line) {
     return line.substr(first, last - first + 1);
 }
 
+ModFolder folderOf(const std::string& folder, const std::string& name) {
+    return {name, folder + "/" + name};
+}
+
+std::string notAFolderName(const std::string& where, const std::string& name) {
+    return where + "\"" + name + "\" is not the name of a mod folder";
+}
+
+std::string noSuchFolder(const std::string& where, const std::string& folder,
+                         const std::string& name) {
+    return where + "no mod folder " + folder + "/" + name;
+}
+
 // The folders of the mods folder, by name.
 std::vector<std::string> foldersIn(const std::string& folder) {
     std::vector<std::string> names;
@@ -60,7 +73,7 @@ ModList ModList::read(const std::string& folder) {
         const std::string name = trimmed(off ? line.substr(1) : line);
         const std::string where = orderPath + ":" + std::to_string(i + 1) + ": ";
         if (!isFolderName(name)) {
-            list.m_problems.push_back(where + "\"" + name + "\" is not the name of a mod folder");
+            list.m_problems.push_back(notAFolderName(where, name));
             continue;
         }
         if (!decided.insert(name).second) {
@@ -68,19 +81,19 @@ ModList ModList::read(const std::string& folder) {
         }
         if (present.count(name) == 0) {
             if (!off) {
-                list.m_problems.push_back(where + "no mod folder " + folder + "/" + name);
+                list.m_problems.push_back(noSuchFolder(where, folder, name));
             }
             continue;
         }
         if (off) {
             list.m_disabled.push_back(name);
         } else {
-            list.m_enabled.push_back({name, folder + "/" + name});
+            list.m_enabled.push_back(folderOf(folder, name));
         }
     }
     for (const std::string& name : folders) {
         if (decided.count(name) == 0) {
-            list.m_enabled.push_back({name, folder + "/" + name});
+            list.m_enabled.push_back(folderOf(folder, name));
         }
     }
     std::sort(list.m_disabled.begin(), list.m_disabled.end());

@@ -51,6 +51,20 @@ std::string listerOf(const std::vector<std::string>& names, const std::vector<st
     return std::string();
 }
 
+// Why an entry of a mod's index that names another's is never shown, and how
+// the mod changes that entry's files instead.
+std::string listedBefore(const char* kind, const std::string& name, const std::string& lister,
+                         const std::string& ownFile) {
+    return "the " + std::string(kind) + " " + name + " is " + whoseIs(lister) +
+           ": the hangar lists it once, from there, and never shows this entry (to change its "
+           "files, put " +
+           ownFile + " and list nothing)";
+}
+
+std::string shapeIn(const std::string& folder, const std::string& ship) {
+    return folder + "/" + ship + ".txt";
+}
+
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names) {
@@ -129,30 +143,27 @@ Report ModCheck::run() {
 void ModCheck::checkLevelIndex(const HangarIndex& index) {
     const std::string path = m_path + "/Levels/index.txt";
     std::vector<std::string> planets;
-    for (const auto& entry : index.levelDetail) {
-        planets.push_back(planetOf(entry.front()));
-    }
+    std::transform(index.levelDetail.begin(), index.levelDetail.end(), std::back_inserter(planets),
+                   [](const std::vector<std::string>& entry) { return planetOf(entry.front()); });
     const std::vector<std::string> lines = HangarIndex::readIndexFile(path);
     std::string planet;
-    bool shown = false;
+    bool ownEntry = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (!line.empty() && line[0] == '>') {
             planet = planetOf(line);
             const std::string lister = listerOf(planets, index.levelMods, planet);
-            shown = lister == m_mod;
+            ownEntry = lister == m_mod;
             if (planet.empty()) {
                 m_report.error(path, i + 1, "a level header without a planet name");
-            } else if (!shown) {
+            } else if (!ownEntry) {
                 m_report.error(path, i + 1,
-                               "the planet " + planet + " is " + whoseIs(lister) +
-                                   ": the hangar lists it once, from there, and never shows this "
-                                   "entry (to change that planet's files, put them in " +
-                                   m_path + "/Levels/" + planet + "/ and list nothing)");
+                               listedBefore("planet", planet, lister,
+                                            shapeIn(m_path + "/Levels/" + planet, "w_1")));
             } else if (std::find(m_planets.begin(), m_planets.end(), planet) == m_planets.end()) {
                 m_planets.push_back(planet);
             }
-        } else if (line.rfind(HangarIndex::kLootPrefix, 0) == 0 && shown) {
+        } else if (line.rfind(HangarIndex::kLootPrefix, 0) == 0 && ownEntry) {
             checkLootLine(path, i + 1, planet,
                           withoutReturn(line.substr(std::string(HangarIndex::kLootPrefix).size())));
         }
@@ -183,10 +194,7 @@ void ModCheck::checkShipIndex(const HangarIndex& index, const ModFiles& files) {
         const std::string lister = listerOf(names, index.shipMods, ship);
         if (lister != m_mod) {
             m_report.error(path, i + 1,
-                           "the ship " + ship + " is " + whoseIs(lister) +
-                               ": the hangar lists it once, from there (to change its shape, "
-                               "put " +
-                               m_path + "/Ships/" + ship + ".txt and list nothing)");
+                           listedBefore("ship", ship, lister, shapeIn(m_path + "/Ships", ship)));
             continue;
         }
         if (std::find(m_ships.begin(), m_ships.end(), ship) != m_ships.end()) {
@@ -256,7 +264,7 @@ std::string ModCheck::enemyElsewhere(const std::string& ship) const {
     for (std::filesystem::directory_iterator it(ModList::kFolder, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::string other = it->path().generic_string();
-        const std::string shape = other + "/" + ModFiles::kEnemyFolder + "/" + ship + ".txt";
+        const std::string shape = shapeIn(other + "/" + ModFiles::kEnemyFolder, ship);
         if (other != m_path && isFile(shape)) {
             return " (" + shape + " is another mod's: copy it into " + m_path + "/" +
                    ModFiles::kEnemyFolder + "/)";
@@ -278,7 +286,7 @@ void ModCheck::checkUnusedEnemies() {
     std::sort(stems.begin(), stems.end());
     for (const std::string& stem : stems) {
         if (m_usedEnemies.count(stem) == 0) {
-            m_report.warning(folder + "/" + stem + ".txt", 0,
+            m_report.warning(shapeIn(folder, stem), 0,
                              "no wave of the mod's planets flies this enemy (or each finds one "
                              "of that name in its own folder first)");
         }
