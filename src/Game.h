@@ -110,6 +110,10 @@ public:
     // campaign's entries then each mod's, the mods' files found anew (and
     // what they replace said once a run); else the designed three files.
     HangarIndex readHangarIndex();
+    // Reads the mods of the working directory for what follows, whatever the
+    // features: a replay plays a mod's planet with the mod's files. Without
+    // a mods folder every path stays the designed one.
+    void readMods();
     // The path of a player's ship's shape: the designed one, or a mod's file
     // standing for it.
     std::string shipPath(const std::string& name) const;

@@ -7,6 +7,9 @@
 // working directory without mods/, reads the campaign as it always has.
 
 #include "App/ModListing.h"
+#include "App/ReplayRun.h"
+#include "Autopilot.h"
+#include "Common/Log.h"
 #include "FakePlatform.h"
 #include "Foe.h"
 #include "Game.h"
@@ -14,6 +17,8 @@
 #include "Hangar/FlightCheck.h"
 #include "HitManager.h"
 #include "LogCapture.h"
+#include "Replay/ReplayRecorder.h"
+#include "Replay/ReplayText.h"
 #include "Rules/HangarIndex.h"
 #include "Rules/LootTable.h"
 #include "Rules/ModFiles.h"
@@ -26,6 +31,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -439,6 +445,50 @@ TEST_F(ModLootTest, ABadLootNameIsSaidAndGrantsNothing) {
     EXPECT_NE(log.take().find("mods: mods/Nova/Levels/index.txt: the planet Nova's loot \"Sniper "
                               "Rifle\" is none of Disper, Cutter, ProtoSeeker"),
               std::string::npos);
+}
+
+// --- A mod's mission recorded, and verified -------------------------------
+
+// The example mod beside the shipped campaign: its planet Electre flown with
+// its ship by the autopilot through the game program's hangar, recorded,
+// then verified with the mod's files, enemies shared through Enemies/.
+TEST(ModReplay, AModPlanetsMissionVerifiesAsItWasFlown) {
+    ScratchDir dir;
+    copyTree(shippedDataDir(), ".");
+    copyTree(std::filesystem::path(shippedDataDir()).parent_path().string() + "/docs/example-mods",
+             "mods");
+    writePilot("Pilote", pilotSave(300, 9, true, "11111111"));
+    std::ostringstream said;
+    Log::redirect(&said);
+    FakePlatform::reset();
+    FakePlatform::setFrameLimit(21000);
+    std::string file;
+    {
+        Settings settings;
+        Game game;
+        game.configure(settings, false);
+        ASSERT_TRUE(game.init());
+        ReplayRecorder recorder(game.world(), "autopilot");
+        game.setMissionTap(&recorder);
+        game.addListener(&recorder);
+        Autopilot pilot(game, {{"Electre", "Comete"}}, 20000);
+        game.run();
+        EXPECT_FALSE(pilot.lostInHangar());
+        file = recorder.lastFile();
+    }
+    ASSERT_FALSE(file.empty()) << said.str();
+    Replay replay;
+    std::string why;
+    ASSERT_TRUE(readReplay(file, replay, why)) << why;
+    EXPECT_EQ(replay.planet, "Electre");
+    EXPECT_EQ(replay.ship, "Comete");
+    EXPECT_GT(replay.frameCount, 100u);
+    FakePlatform::reset();
+    said.str("");
+    EXPECT_EQ(verifyReplay(file), 0) << said.str();
+    EXPECT_NE(said.str().find("korvath: verify Electre: "), std::string::npos) << said.str();
+    EXPECT_NE(said.str().find(": as recorded"), std::string::npos) << said.str();
+    Log::redirect(nullptr);
 }
 
 // --- korvath --mods --------------------------------------------------------

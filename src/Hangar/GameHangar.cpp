@@ -141,6 +141,7 @@ HangarIndex Game::readHangarIndex() {
     m_modFiles = ModFiles(ModList::read());
     std::vector<std::string> lines = m_modFiles.mods().problems();
     HangarIndex index = HangarIndex::read(m_modFiles, lines);
+    m_waver.lookUpFilesIn(m_modFiles.empty() ? nullptr : &m_modFiles);
     for (std::size_t i = 0; i < index.levelLoot.size(); ++i) {
         const std::string& item = index.levelLoot[i];
         if (!item.empty() && lootItemNamed(item) == nullptr) {
@@ -152,8 +153,14 @@ HangarIndex Game::readHangarIndex() {
     const std::vector<std::string>& replaced = m_modFiles.replacements();
     lines.insert(lines.end(), replaced.begin(), replaced.end());
     tellModLines(lines);
-    m_waver.lookUpFilesIn(m_modFiles.empty() ? nullptr : &m_modFiles);
     return index;
+}
+
+void Game::readMods() {
+    m_modFiles = ModFiles(ModList::read());
+    std::vector<std::string> unsaid;
+    HangarIndex::read(m_modFiles, unsaid);
+    m_waver.lookUpFilesIn(m_modFiles.empty() ? nullptr : &m_modFiles);
 }
 
 void Game::tellModLines(const std::vector<std::string>& lines) {
