@@ -245,6 +245,33 @@ TEST_F(ModFilesTest, TheHangarShowsEachEntrysModAndSaysAReplacementOnce) {
     EXPECT_EQ(said.find(replaced), said.rfind(replaced)) << "said once: " << said;
 }
 
+// F5 in the hangar reads the mods folder again: a mod put there meanwhile is
+// listed at once.
+TEST_F(ModFilesTest, F5ReadsTheModsAgain) {
+    writeFile("mods/mods.txt", "-Orion\n");
+    Settings settings;
+    Game game;
+    game.configure(settings, false);
+    ASSERT_TRUE(game.init());
+    FakePlatform::keyPress(2, SDLK_LEFT); // the last ship: Wasp
+    FakePlatform::keyPress(5, SDLK_F5);
+    FakePlatform::keyPress(7, SDLK_RIGHT); // after Wasp: Kite, of the new mod
+    FakePlatform::keyPress(9, SDLK_ESCAPE);
+    FrameLog frames([](unsigned frame, const std::vector<DrawCall>&) {
+        if (frame == 3) {
+            writeIndex("mods/Vega/Ships", {"Kite"});
+            writeShape("mods/Vega/Ships/Kite.txt", {"#m"});
+        }
+    });
+    EXPECT_EQ(game.menu(), "Quit");
+    const auto& shown = frames.frames();
+    ASSERT_GT(shown.size(), 8u);
+    EXPECT_TRUE(hasText(shown[3], "Wasp"));
+    EXPECT_TRUE(hasText(shown[3], "mod : Nova"));
+    EXPECT_TRUE(hasText(shown[7], "Kite"));
+    EXPECT_TRUE(hasText(shown[7], "mod : Vega"));
+}
+
 TEST_F(ModFilesTest, AGameNeverConfiguredListsTheCampaignOnly) {
     Game game;
     ASSERT_TRUE(game.init());
