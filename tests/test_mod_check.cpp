@@ -4,6 +4,7 @@
 // small mod beside a small campaign; the shipped example mod checks clean
 // over the shipped data.
 
+#include "DataCheck.h"
 #include "ModCheck.h"
 #include "Report.h"
 #include "TestSupport.h"
@@ -207,6 +208,17 @@ TEST(ModCheck, TheShippedExampleModChecksCleanOverTheShippedData) {
     const Report report = checkMod("Pleiades");
     EXPECT_EQ(problems(report), 0u) << allFindings(report);
     EXPECT_EQ(report.summaryLines().at(1), "  planets: Maia, Electre");
+}
+
+TEST(ModCheck, TheWholeFolderCheckNamesTheModsToCheck) {
+    ScratchDir dir;
+    writeCampaignAndMods();
+    writeLines("mods/mods.txt", {"Borea", "-Aster"});
+    const Report report = DataCheck(".").run();
+    EXPECT_TRUE(hasFinding(report, "mods:0: note:",
+                           "the game reads the mods Borea after this data, in that order: check "
+                           "each with korvath-check --mod NAME"))
+        << allFindings(report);
 }
 
 int run(const std::string& command) {
