@@ -232,12 +232,16 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/
   FILE_PERMISSIONS ${KORVATH_FILE_MODE}
   DIRECTORY_PERMISSIONS ${KORVATH_FOLDER_MODE}
   FILES_MATCHING PATTERN "*.png"
-  PATTERN "example-mod" EXCLUDE)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/example-mod
-  DESTINATION ${KORVATH_DOC_DIR}
-  OPTIONAL
-  FILE_PERMISSIONS ${KORVATH_FILE_MODE}
-  DIRECTORY_PERMISSIONS ${KORVATH_FOLDER_MODE})
+  PATTERN "example-mod" EXCLUDE
+  PATTERN "example-mods" EXCLUDE)
+# The example mods: a data folder's copy, and a mod of the mods folder.
+foreach(example example-mod example-mods)
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/${example}
+    DESTINATION ${KORVATH_DOC_DIR}
+    OPTIONAL
+    FILE_PERMISSIONS ${KORVATH_FILE_MODE}
+    DIRECTORY_PERMISSIONS ${KORVATH_FOLDER_MODE})
+endforeach()
 
 # The icon painted by tools/ at build time.
 if(TARGET korvath_icon)

@@ -5,6 +5,8 @@
 #include "Events/EventListener.h"
 #include "Rules/GameLimits.h"
 #include "Rules/HangarIndex.h"
+#include "Rules/LootTable.h"
+#include "Rules/ModList.h"
 #include "Screens/HelpOverlay.h"
 #include "Screens/Overlay.h"
 #include "Screens/ScreenMarks.h"
@@ -100,6 +102,11 @@ void Game::startAdditions() {
         sound.effectsVolume = m_settings->effectsVolume();
         sound.musicVolume = m_settings->musicVolume();
         sound.muted = m_settings->mute();
+        if (m_features.mods) {
+            // A mod's sound replaces the campaign's from the start: sounds are read once.
+            m_modFiles = ModFiles(ModList::read());
+            m_sound.lookUpFilesIn(&m_modFiles);
+        }
         m_sound.open(sound);
         addListener(&m_sound);
     }
@@ -212,8 +219,26 @@ void Game::recordOutcome(const std::string& planet, bool won) {
     if (won && planet != kPracticePlanet) {
         m_score.addVictory();
         m_score.giveLoot(planet);
+        grantModLoot(planet);
     }
     m_score.save();
+}
+
+// The loot table stays the campaign's own: a mod's loot line grants only on
+// a planet that the table does not name.
+void Game::grantModLoot(const std::string& planet) {
+    if (!m_features.mods || m_index == nullptr || lootOf(planet) != nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < m_index->levelLoot.size(); ++i) {
+        if (planetOfHeader(m_index->levelDetail[i].front()) == planet) {
+            const Loot* loot = lootItemNamed(m_index->levelLoot[i]);
+            if (loot != nullptr) {
+                m_score.grantLoot(*loot);
+            }
+            return;
+        }
+    }
 }
 
 std::string Game::planetOfHeader(const std::string& header) {

@@ -19,6 +19,7 @@
 #include "Mission/MissionFeatures.h"
 #include "Mission/MissionWorld.h"
 #include "Mission/PlayerFrames.h"
+#include "Rules/ModFiles.h"
 #include "Score.h"
 #include "Sim/MissionClock.h"
 #include "Sound/Sound.h"
@@ -27,6 +28,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,17 @@ public:
     // Loads the ship of that name from Ships/ into the player's ship, as the
     // hangar does, at the hangar's place; the mission then places it.
     void boardShip(const std::string& name);
+    // The indexes as the hangar reads them: with the mods feature, the
+    // campaign's entries then each mod's, the mods' files found anew (and
+    // what they replace said once a run); else the designed three files.
+    HangarIndex readHangarIndex();
+    // Reads the mods of the working directory for what follows, whatever the
+    // features: a replay plays a mod's planet with the mod's files. Without
+    // a mods folder every path stays the designed one.
+    void readMods();
+    // The path of a player's ship's shape: the designed one, or a mod's file
+    // standing for it.
+    std::string shipPath(const std::string& name) const;
     // A test flight's choices, after configure: the wave its missions start
     // at, and whether the ship is invulnerable (nothing is then saved).
     void prepareFlight(Uint16 firstWave, bool invulnerable);
@@ -153,6 +166,10 @@ private:
     // Whether the selected planet's first wave can be read (always, unchecked).
     bool planetFlyable() const;
     void drawHangar(const HangarIndex& index, bool canDrive);
+    // The mods' lines not yet said this run, on standard error.
+    void tellModLines(const std::vector<std::string>& lines);
+    // A mod planet's loot line, for a planet the loot table does not name.
+    void grantModLoot(const std::string& planet);
 
     // Mission steps.
     void startMission(const std::string& planet);
@@ -279,6 +296,10 @@ private:
     // (one per entry), with the flight checks; empty when nothing is wrong.
     std::string m_shipFault;
     std::vector<std::string> m_planetFaults;
+    // The mods' files as last read (none in a game never configured), and
+    // the lines about them already said this run.
+    ModFiles m_modFiles;
+    std::set<std::string> m_toldMods;
     // The mission's frames: when the last ended, and its result.
     Uint32 m_lastFresh = 0;
     bool m_won = false;

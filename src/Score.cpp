@@ -218,19 +218,22 @@ void Score::addVictory() {
 // cppcheck-suppress passedByValue
 void Score::giveLoot(std::string planet) {
     const Loot* loot = lootOf(planet);
-    if (loot == nullptr) {
-        return;
+    if (loot != nullptr) {
+        grantLoot(*loot);
     }
-    switch (loot->kind) {
+}
+
+void Score::grantLoot(const Loot& loot) {
+    switch (loot.kind) {
     case LootKind::Weapon:
-        m_hasWeapon[loot->value] = true;
+        m_hasWeapon[loot.value] = true;
         break;
     case LootKind::Shield:
         m_hasShield = true;
         break;
     case LootKind::Cpu:
-        if (m_cpuLoad < loot->value) {
-            m_cpuLoad = loot->value;
+        if (m_cpuLoad < loot.value) {
+            m_cpuLoad = loot.value;
         }
         break;
     }

@@ -17,6 +17,8 @@
 
 #include <string>
 
+struct Loot;
+
 class Score {
 public:
     Score();
@@ -35,6 +37,9 @@ public:
     void addVictory();
     // Applies the loot of a won mission on the named planet.
     void giveLoot(std::string planet);
+    // Grants one row's reward of the loot table, whichever planet names it
+    // (a mod planet's loot line).
+    void grantLoot(const Loot& loot);
 
     // From now on, keeps the pilot's progress as the game program does (see
     // above); off for a profile as it always was.

@@ -6,6 +6,7 @@
 #include "Foe.h"
 #include "Rules/FoePlacement.h"
 #include "Rules/GameLimits.h"
+#include "Rules/ModFiles.h"
 #include "Rules/WaveReader.h"
 #include "Sim/MissionClock.h"
 
@@ -52,10 +53,10 @@ std::vector<FoeRecord> readFoeRecords(const std::string& chemin) {
 // Builds an enemy ship from its record: its left edge shipLate pixels beyond
 // the left edge of the screen, its top edge at shipPos percent of the height.
 // The clock first, so that the firing timers are taken over before any time passes.
-void prepareFoe(Foe& foe, const FoeRecord& record, const std::string& planet, HitManager* hiter,
+void prepareFoe(Foe& foe, const FoeRecord& record, const std::string& shapePath, HitManager* hiter,
                 GameEvents* events, MissionClock* clock) {
     foe.giveClock(clock);
-    foe.loadShape("Levels/" + planet + "/" + record.shipName + ".txt");
+    foe.loadShape(shapePath);
     foe.giveHitManager(hiter);
     foe.giveEventList(events);
     const FoePlacement placement = placeFoe(record.shipPos, record.shipLate, foe.getHitBox()->w);
@@ -204,10 +205,15 @@ void WaveManager::nextWave() {
     ++m_lvl;
     clean();
     if (m_lvl <= kLastWave) {
-        const std::string chemin = "Levels/" + m_planet + "/w_" + waveCharacter(m_lvl) + ".txt";
+        const std::string chemin =
+            m_files != nullptr ? m_files->wavePath(m_planet, waveCharacter(m_lvl))
+                               : "Levels/" + m_planet + "/w_" + waveCharacter(m_lvl) + ".txt";
         for (const FoeRecord& record : readFoeRecords(chemin)) {
             m_escadron.push_back(new Foe());
-            prepareFoe(*m_escadron.back(), record, m_planet, m_hiter, m_events, m_clock);
+            const std::string shape = m_files != nullptr
+                                          ? m_files->enemyShapePath(m_planet, record.shipName)
+                                          : "Levels/" + m_planet + "/" + record.shipName + ".txt";
+            prepareFoe(*m_escadron.back(), record, shape, m_hiter, m_events, m_clock);
         }
     }
     if (m_escadron.empty()) {

@@ -17,6 +17,7 @@ class Foe;
 class GameEvents;
 class HitManager;
 class MissionClock;
+class ModFiles;
 enum class GameEventKind;
 
 class WaveManager {
@@ -68,6 +69,11 @@ public:
     // still be destroyed. Off after construction; reset leaves it as it is.
     void letEscapesLeave(bool leave) { m_escapesLeave = leave; }
 
+    // Where the wave and shape files are read from once mods are read: a
+    // mod's files in place of the campaign's, a mod planet's shared enemies;
+    // not owned, nullptr (the default) for the designed paths.
+    void lookUpFilesIn(const ModFiles* files) { m_files = files; }
+
     Uint16 getLvl() const { return m_lvl; }
     std::string getPlanet() const { return m_planet; }
 
@@ -88,6 +94,7 @@ protected:
     // The waves skipped by startAtWave since reset.
     Uint16 m_skipped = 0;
     bool m_escapesLeave = false;
+    const ModFiles* m_files = nullptr;
 
 private:
     // Removes the ships that have got past the right edge, when they leave.

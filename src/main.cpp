@@ -7,6 +7,7 @@
 #include "App/FrameLoop.h"
 #include "App/HangUp.h"
 #include "App/InterruptedWrites.h"
+#include "App/ModListing.h"
 #include "App/ReplayRun.h"
 #include "App/TestFlight.h"
 #include "Display/VideoDriver.h"
@@ -32,6 +33,11 @@ int main(int argc, char** argv) {
         // options answer goes to standard error, as every later message does.
         std::cerr << command.output << command.errors << std::flush;
         return command.status;
+    }
+    if (command.options.listMods) {
+        // Beside the help's answers, on standard error.
+        std::cerr << modListing() << std::flush;
+        return 0;
     }
     takeHangUpAsTerminate();
     if (command.options.verify) {

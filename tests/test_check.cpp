@@ -1161,9 +1161,12 @@ TEST(CheckProgram, ChecksTheWorkingDirectoryByDefault) {
 TEST(CheckProgram, AWrongCommandLineEndsWithStatusTwo) {
     EXPECT_EQ(runChecker("--no-such-option").status, 2);
     EXPECT_EQ(runChecker("one two").status, 2);
+    EXPECT_EQ(runChecker("--mod").status, 2);
     const CheckRun help = runChecker("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.output.rfind("Usage: korvath-check [--quiet] [--werror] [FOLDER]\n", 0), 0u);
+    EXPECT_EQ(
+        help.output.rfind("Usage: korvath-check [--quiet] [--werror] [--mod NAME] [FOLDER]\n", 0),
+        0u);
 }
 
 TEST(CheckProgram, AFolderThatCannotBeReadEndsWithStatusTwo) {

@@ -6,6 +6,8 @@
 
 #include "Common/Log.h"
 #include "Events/GameEvent.h"
+#include "Rules/ModFiles.h"
+#include "Rules/ModList.h"
 #include "Sound/Limiter.h"
 #include "Sound/Sound.h"
 #include "TestSupport.h"
@@ -221,6 +223,23 @@ TEST_F(SoundDeviceTest, AMissingSoundIsNamedAndAnOggStandsInForAWav) {
     EXPECT_EQ(linesContaining(m_log.str(), "Sounds/gun.wav is missing"), 1) << m_log.str();
     EXPECT_EQ(linesContaining(m_log.str(), "Sounds/cutter.ogg cannot be read"), 1) << m_log.str();
     EXPECT_EQ(linesOf(m_log.str()).size(), 2u) << m_log.str();
+}
+
+// A mod's sound is read in place of the campaign's of the same name: the
+// campaign's broken one is never opened, the mod's broken one is named.
+TEST_F(SoundDeviceTest, AModsSoundStandsForTheCampaignsOfItsName) {
+    writeAllSounds();
+    writeFile("Sounds/armour_hit.wav", "RIFF\x10\0\0\0WAVEnot a sound at all");
+    writeFile("mods/Loud/Sounds/armour_hit.wav", toneWav());
+    writeFile("mods/Loud/Sounds/shield_hit.wav", "");
+    const ModFiles files(ModList::read());
+    m_sound.lookUpFilesIn(&files);
+    ASSERT_TRUE(m_sound.open(SoundSettings()));
+    m_sound.close();
+    EXPECT_EQ(linesContaining(m_log.str(), "Sounds/armour_hit.wav"), 0) << m_log.str();
+    EXPECT_EQ(linesContaining(m_log.str(), "mods/Loud/Sounds/shield_hit.wav cannot be read"), 1)
+        << m_log.str();
+    EXPECT_EQ(linesOf(m_log.str()).size(), 1u) << m_log.str();
 }
 
 TEST_F(SoundDeviceTest, NoSoundsFolderIsExactlyOneLine) {

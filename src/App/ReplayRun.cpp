@@ -101,7 +101,8 @@ SDL_Rect rectAt(const AimPoint& point) {
 // guided weapons' last aiming points.
 void prepareShip(Game& game, const Replay& replay) {
     Ally& ship = game.getPlayer();
-    ship.loadShape("Ships/" + replay.ship + ".txt");
+    game.readMods();
+    ship.loadShape(game.shipPath(replay.ship));
     ship.setPos(kHangarShipX, kHangarShipY);
     MissionClock& clock = game.getClock();
     for (const Reload& reload : replay.reloads) {

@@ -8,6 +8,8 @@
 #include "Replay/ReplayRecorder.h"
 #include "Rules/GameLimits.h"
 #include "Rules/HangarIndex.h"
+#include "Rules/ModFiles.h"
+#include "Rules/ModList.h"
 #include "Settings/Options.h"
 #include "Settings/SettingValues.h"
 #include "Settings/Settings.h"
@@ -49,7 +51,7 @@ std::string chosenOrFirst(const std::string& asked, const std::vector<std::strin
 }
 
 // Why the planet's wave cannot be flown; empty when it can.
-std::string planetProblem(const HangarIndex& index, const Flight& flight) {
+std::string planetProblem(const HangarIndex& index, const Flight& flight, const ModFiles& files) {
     if (!planetListed(index, flight.planet)) {
         return "no planet \"" + shownText(flight.planet) + "\" in Levels/index.txt";
     }
@@ -58,7 +60,7 @@ std::string planetProblem(const HangarIndex& index, const Flight& flight) {
         return "no wave " + wave + " on " + flight.planet + ": the waves go up to " +
                std::to_string(kLastWave);
     }
-    const std::string fault = waveFault(flight.planet, flight.wave);
+    const std::string fault = waveFault(flight.planet, flight.wave, &files);
     return fault.empty() ? fault
                          : "no wave " + wave + " on " + flight.planet + " (" +
                                shownText(fault, fault.size()) + ")";
@@ -66,7 +68,7 @@ std::string planetProblem(const HangarIndex& index, const Flight& flight) {
 
 // Why the ship cannot be flown; empty when it can. It is loaded as the
 // mission will load it, to see that it has a heart.
-std::string shipProblem(const HangarIndex& index, const std::string& ship) {
+std::string shipProblem(const HangarIndex& index, const std::string& ship, const ModFiles& files) {
     if (ship.empty()) {
         return "Ships/index.txt names no ship";
     }
@@ -74,7 +76,7 @@ std::string shipProblem(const HangarIndex& index, const std::string& ship) {
         return "no ship \"" + shownText(ship) + "\" in Ships/index.txt";
     }
     Ally probe;
-    const std::string path = "Ships/" + ship + ".txt";
+    const std::string path = files.pathOf("Ships/" + ship + ".txt");
     probe.loadShape(path);
     const std::string fault = shipFault(path, probe);
     return fault.empty() ? fault : "the ship " + ship + " cannot fly (" + fault + ")";
@@ -90,9 +92,11 @@ std::string pilotProblem(const HangarIndex& index, const std::string& pilot) {
     return {};
 }
 
-// The indexes read as the game program's hangar reads them.
-HangarIndex readIndex() {
-    HangarIndex index = HangarIndex::read();
+// The indexes read as the game program's hangar reads them, the mods'
+// entries with the campaign's (what it says of the mods, the game says).
+HangarIndex readIndex(ModFiles& files) {
+    std::vector<std::string> unsaid;
+    HangarIndex index = HangarIndex::read(files, unsaid);
     dropLineEndReturns(index.shipNames);
     for (std::vector<std::string>& entry : index.levelDetail) {
         dropLineEndReturns(entry);
@@ -102,12 +106,14 @@ HangarIndex readIndex() {
 
 // The first problem of the flight, planet first; empty when it can fly.
 std::string flightProblem(const Options& options, Flight& flight) {
-    const HangarIndex index = readIndex();
+    ModFiles files(ModList::read());
+    const HangarIndex index = readIndex(files);
     flight.planet = options.flyPlanet;
     flight.wave = options.flyWave;
     flight.ship = chosenOrFirst(options.flyShip, index.shipNames);
     flight.pilot = chosenOrFirst(options.flyPilot, index.playerNames);
-    const std::string problems[] = {planetProblem(index, flight), shipProblem(index, flight.ship),
+    const std::string problems[] = {planetProblem(index, flight, files),
+                                    shipProblem(index, flight.ship, files),
                                     pilotProblem(index, flight.pilot)};
     const auto* first = std::find_if(std::begin(problems), std::end(problems),
                                      [](const std::string& problem) { return !problem.empty(); });
@@ -120,6 +126,7 @@ std::string flightProblem(const Options& options, Flight& flight) {
 // The mission through the game's own steps, as the main cycle flies one
 // after the hangar, without the outcome's recording.
 void fly(Game& game, const Flight& flight) {
+    game.readHangarIndex(); // the mods, for the ship's and the waves' files
     game.boardShip(flight.ship);
     game.getScore().load(flight.pilot);
     game.openMission(flight.planet);

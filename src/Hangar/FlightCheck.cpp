@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hangar/FlightCheck.h"
 
+#include "Rules/ModFiles.h"
 #include "Rules/WaveReader.h"
 #include "SpaceShip.h"
 
@@ -57,20 +58,23 @@ std::string shipFault(const std::string& path, SpaceShip& loaded) {
     return {};
 }
 
-std::string planetFault(const std::string& planet) {
+std::string planetFault(const std::string& planet, const ModFiles* files) {
     if (planet.empty()) {
         return "Pas de nom de planete";
     }
-    return waveFault(planet, 1);
+    return waveFault(planet, 1, files);
 }
 
-std::string waveFault(const std::string& planet, Uint16 wave) {
-    const std::string folder = "Levels/" + planet + "/";
+std::string waveFault(const std::string& planet, Uint16 wave, const ModFiles* files) {
+    const std::string folder =
+        files != nullptr ? files->planetFolder(planet) : "Levels/" + planet + "/";
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         return "Dossier introuvable : " + folder;
     }
-    const std::string path = waveFilePath(planet, wave);
+    const std::string path = files != nullptr
+                                 ? files->wavePath(planet, static_cast<char>('0' + wave))
+                                 : waveFilePath(planet, wave);
     std::string unreadable = fileFault(probe(path), path);
     if (!unreadable.empty()) {
         return unreadable;

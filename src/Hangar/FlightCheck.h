@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class ModFiles;
 class SpaceShip;
 
 // The shape file at path, as the ship loaded from it shows it: "Fichier
@@ -25,12 +26,13 @@ std::string shipFault(const std::string& path, SpaceShip& loaded);
 
 // The planet's first wave: "Pas de nom de planete" for an empty name, else
 // as waveFault for wave 1.
-std::string planetFault(const std::string& planet);
+// With mods, the files are those the mods give (a mod planet's folder in its mod).
+std::string planetFault(const std::string& planet, const ModFiles* files = nullptr);
 
 // The planet's wave file of that number: "Dossier introuvable : Levels/X/",
 // "Fichier introuvable : Levels/X/w_1.txt", "Fichier illisible : ...", or
 // "Vague vide : ..." when it holds no foe record.
-std::string waveFault(const std::string& planet, Uint16 wave);
+std::string waveFault(const std::string& planet, Uint16 wave, const ModFiles* files = nullptr);
 
 // The wave file's path: the wave character is '0' + the wave number.
 std::string waveFilePath(const std::string& planet, Uint16 wave);

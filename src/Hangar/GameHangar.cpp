@@ -10,6 +10,8 @@
 #include "Hangar/RefusalReason.h"
 #include "Hangar/ShipExtent.h"
 #include "Rules/HangarIndex.h"
+#include "Rules/LootTable.h"
+#include "Rules/ModList.h"
 #include "Screens/PilotCreation.h"
 
 #include <algorithm>
@@ -112,7 +114,7 @@ Uint16 fitSelection(Uint16 selection, std::size_t size) {
 // The hangar: picks a level, a ship and a pilot until Return launches the
 // mission, or Escape or a close request leaves the game.
 bool Game::openHangar() {
-    m_index = std::make_unique<HangarIndex>(HangarIndex::read());
+    m_index = std::make_unique<HangarIndex>(readHangarIndex());
     m_launch = false;
     if (m_index->hasEmptyList()) {
         std::cout << "Problème de lecture d'un index." << std::endl;
@@ -130,6 +132,47 @@ bool Game::openHangar() {
     m_leaveTaken = false;
     m_flash.stop();
     return true;
+}
+
+HangarIndex Game::readHangarIndex() {
+    if (!m_features.mods) {
+        return HangarIndex::read();
+    }
+    m_modFiles = ModFiles(ModList::read());
+    std::vector<std::string> lines = m_modFiles.mods().problems();
+    HangarIndex index = HangarIndex::read(m_modFiles, lines);
+    m_waver.lookUpFilesIn(m_modFiles.empty() ? nullptr : &m_modFiles);
+    for (std::size_t i = 0; i < index.levelLoot.size(); ++i) {
+        const std::string& item = index.levelLoot[i];
+        if (!item.empty() && lootItemNamed(item) == nullptr) {
+            lines.push_back("mods/" + index.levelMods[i] + "/Levels/index.txt: the planet " +
+                            planetOfHeader(index.levelDetail[i].front()) + "'s loot \"" + item +
+                            "\" is none of " + lootItemNames() + "; it grants nothing");
+        }
+    }
+    const std::vector<std::string>& replaced = m_modFiles.replacements();
+    lines.insert(lines.end(), replaced.begin(), replaced.end());
+    tellModLines(lines);
+    return index;
+}
+
+void Game::readMods() {
+    m_modFiles = ModFiles(ModList::read());
+    std::vector<std::string> unsaid;
+    HangarIndex::read(m_modFiles, unsaid);
+    m_waver.lookUpFilesIn(m_modFiles.empty() ? nullptr : &m_modFiles);
+}
+
+void Game::tellModLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        if (m_toldMods.insert(line).second) {
+            Log::line("mods: " + line);
+        }
+    }
+}
+
+std::string Game::shipPath(const std::string& name) const {
+    return m_modFiles.pathOf("Ships/" + name + ".txt");
 }
 
 std::string Game::hangarAnswer() const {
@@ -151,8 +194,8 @@ void Game::checkIndex(HangarIndex& index) {
     if (m_features.flightChecks) {
         std::transform(index.levelDetail.begin(), index.levelDetail.end(),
                        std::back_inserter(m_planetFaults),
-                       [](const std::vector<std::string>& entry) {
-                           return planetFault(planetOfHeader(entry.front()));
+                       [this](const std::vector<std::string>& entry) {
+                           return planetFault(planetOfHeader(entry.front()), &m_modFiles);
                        });
     }
 }
@@ -173,7 +216,7 @@ void Game::loadSelectedShip(HangarIndex& index) {
     boardShip(index.shipNames[m_shipSelect]);
     m_shipFault.clear();
     if (m_features.flightChecks) {
-        m_shipFault = shipFault("Ships/" + m_shipName + ".txt", m_player);
+        m_shipFault = shipFault(shipPath(m_shipName), m_player);
     }
     if (index.shipCpu[m_shipSelect] == 0) {
         index.shipCpu[m_shipSelect] = m_player.countCPU();
@@ -190,7 +233,7 @@ void Game::loadSelectedPilot(const std::string& name) {
 
 void Game::boardShip(const std::string& name) {
     m_shipName = name;
-    m_player.loadShape("Ships/" + m_shipName + ".txt");
+    m_player.loadShape(shipPath(m_shipName));
     m_player.setPos(kPreviewX, kPreviewY);
 }
 
@@ -252,7 +295,7 @@ void Game::reloadHangar() {
     const std::string level = before.levelDetail[m_lvlSelect].front();
     const std::string ship = before.shipNames[m_shipSelect];
     const std::string pilot = before.playerNames[m_pSelect];
-    auto fresh = std::make_unique<HangarIndex>(HangarIndex::read());
+    auto fresh = std::make_unique<HangarIndex>(readHangarIndex());
     if (fresh->hasEmptyList()) {
         Log::line("F5: an index holds no entry; the hangar keeps what it had");
         return;
@@ -373,6 +416,10 @@ void Game::drawHangar(const HangarIndex& index, bool canDrive) {
         }
         hangar.drawEquipment(equipmentLines(needs, unlocks), drawn);
         hangar.drawHelpHint(drawn);
+    }
+    if (m_features.mods) {
+        hangar.drawModOrigins(index.shipMods.empty() ? "" : index.shipMods[m_shipSelect],
+                              index.levelMods.empty() ? "" : index.levelMods[m_lvlSelect]);
     }
     drawOverlay();
 }

@@ -50,6 +50,8 @@ constexpr int kGap = 8;
 constexpr int kCharHeight = 8;
 constexpr int kColumnTop = 84; // the first row under the ship panel's rows
 constexpr Sint16 kHintY = 690;
+// The mod's row: above the ship's name and the level entry's header line.
+constexpr Sint16 kModOriginY = kShipNameY - kLineStep;
 // An equipment column narrower than its heading is of no use.
 constexpr std::size_t kEquipmentMinChars = 12;
 
@@ -189,6 +191,22 @@ void HangarScreen::drawEquipment(const std::vector<EquipmentLine>& lines,
         }
         drawText(static_cast<Sint16>(x), y, fitted(lines[i].text, chars),
                  lines[i].missing ? kRed : kWhite);
+    }
+}
+
+std::string HangarScreen::modOrigin(const std::string& mod) {
+    return "mod : " + mod;
+}
+
+void HangarScreen::drawModOrigins(const std::string& shipMod, const std::string& levelMod) const {
+    if (!shipMod.empty()) {
+        drawText(kPanelX, kModOriginY, fitted(modOrigin(shipMod), charsUpToHalf(kPanelX)), kHint);
+    }
+    const int x = m_screen->w / 2;
+    const int chars = (m_screen->w - x - kPanelMargin) / kCharWidth;
+    if (!levelMod.empty() && chars > 0) {
+        drawText(static_cast<Sint16>(x), kModOriginY,
+                 fitted(modOrigin(levelMod), static_cast<std::size_t>(chars)), kHint);
     }
 }
 

@@ -53,6 +53,13 @@ public:
     // lines that do not fit end in "...". What the pilot lacks is red.
     void drawEquipment(const std::vector<EquipmentLine>& lines, const ShipExtent& ship) const;
 
+    // Which mod the ship and the level entry come from, "mod : NAME", in the
+    // row above each panel's first line, where nothing else is drawn; nothing
+    // for the campaign's (an empty name).
+    void drawModOrigins(const std::string& shipMod, const std::string& levelMod) const;
+    // The text of a mod's name there.
+    static std::string modOrigin(const std::string& mod);
+
     static const char* const kHelpHint;
 
     // The value as six decimal digits from x0 on, most significant first; a

@@ -58,6 +58,10 @@ struct MissionFeatures {
     // The ship and level indexes lose a carriage return at the end of a
     // line, as a file saved with Windows line ends has.
     bool windowsLineEnds = false;
+    // The mods of mods/ beside the campaign, in the order of mods/mods.txt:
+    // their entries listed after the campaign's, their files standing for
+    // the campaign's, their planets' shared enemies and loot lines.
+    bool mods = false;
 
     // Everything the game program offers.
     static MissionFeatures program() {
@@ -74,6 +78,7 @@ struct MissionFeatures {
         features.marks = true;
         features.flightChecks = true;
         features.windowsLineEnds = true;
+        features.mods = true;
         return features;
     }
 

@@ -3,6 +3,9 @@
 
 #include "Common/RegularFile.h"
 #include "Replay/Fnv.h"
+#include "Rules/HangarIndex.h"
+#include "Rules/ModFiles.h"
+#include "Rules/ModList.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,10 +34,10 @@ bool fingerprint(const std::string& path, DataFile& file) {
     return true;
 }
 
-std::vector<std::string> levelFileNames(const std::string& planet) {
+std::vector<std::string> levelFileNames(const std::string& planet, const std::string& levelFolder) {
     std::vector<std::string> names;
     std::error_code ec;
-    const std::filesystem::path folder = "Levels/" + planet;
+    const std::filesystem::path folder = levelFolder;
     if (planet.empty() || !std::filesystem::is_directory(folder, ec)) {
         return names;
     }
@@ -61,13 +64,17 @@ const DataFile* findFile(const std::vector<DataFile>& files, const std::string& 
 std::vector<DataFile> missionDataFiles(const std::string& planet, const std::string& ship) {
     std::vector<DataFile> files;
     DataFile file;
-    const std::string folder = "Levels/" + planet + "/";
-    for (const std::string& name : levelFileNames(planet)) {
+    // The files the game reads, a mod's where it has them.
+    ModFiles mods(ModList::read());
+    std::vector<std::string> unsaid;
+    HangarIndex::read(mods, unsaid);
+    const std::string folder = mods.planetFolder(planet);
+    for (const std::string& name : levelFileNames(planet, folder)) {
         if (fingerprint(folder + name, file)) {
             files.push_back(file);
         }
     }
-    if (fingerprint("Ships/" + ship + ".txt", file)) {
+    if (fingerprint(mods.pathOf("Ships/" + ship + ".txt"), file)) {
         files.push_back(file);
     }
     return files;

@@ -3,6 +3,84 @@
 
 #include "Common/Log.h"
 #include "Common/RegularFile.h"
+#include "Rules/ModFiles.h"
+
+#include <map>
+
+namespace {
+
+// The name an index line gives, as the hangar shows it: a carriage return
+// left by a Windows editor is no part of it.
+std::string nameOf(const std::string& line) {
+    return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+}
+
+std::string planetOf(const std::string& header) {
+    return nameOf(header.size() > 2 ? header.substr(2) : std::string());
+}
+
+// Takes the loot line out of a mod's level entry: the item it names, empty for none.
+std::string takeLootLine(std::vector<std::string>& entry) {
+    const std::string prefix = HangarIndex::kLootPrefix;
+    std::string item;
+    for (auto line = entry.begin() + 1; line != entry.end();) {
+        if (line->rfind(prefix, 0) == 0) {
+            item = nameOf(line->substr(prefix.size()));
+            line = entry.erase(line);
+        } else {
+            ++line;
+        }
+    }
+    return item;
+}
+
+// The names listed so far, with where each came from.
+using Listed = std::map<std::string, std::string>;
+
+// The line about an entry of a mod's index whose name was listed before.
+std::string listedAgain(const std::string& path, const char* kind, const std::string& name,
+                        const std::string& lister) {
+    std::string line = path + ": the " + kind + " \"" + name + "\" is listed by ";
+    line += lister.empty() ? "the campaign" : "mod " + lister;
+    return line + "; not listed again";
+}
+
+void addModLevels(HangarIndex& index, ModFiles& mods, const ModFolder& mod, Listed& planets,
+                  std::vector<std::string>& problems) {
+    const std::string path = mod.path + "/Levels/index.txt";
+    for (std::vector<std::string>& entry :
+         HangarIndex::groupLevelEntries(HangarIndex::readIndexFile(path))) {
+        const std::string planet = planetOf(entry.front());
+        const auto earlier = planets.find(planet);
+        if (earlier != planets.end()) {
+            problems.push_back(listedAgain(path, "planet", planet, earlier->second));
+            continue;
+        }
+        planets.emplace(planet, mod.name);
+        mods.ownPlanet(planet, mod.name);
+        index.levelLoot.push_back(takeLootLine(entry));
+        index.levelMods.push_back(mod.name);
+        index.levelDetail.push_back(std::move(entry));
+    }
+}
+
+void addModShips(HangarIndex& index, const ModFolder& mod, Listed& ships,
+                 std::vector<std::string>& problems) {
+    const std::string path = mod.path + "/Ships/index.txt";
+    for (const std::string& line : HangarIndex::readIndexFile(path)) {
+        const std::string ship = nameOf(line);
+        const auto earlier = ships.find(ship);
+        if (earlier != ships.end()) {
+            problems.push_back(listedAgain(path, "ship", ship, earlier->second));
+            continue;
+        }
+        ships.emplace(ship, mod.name);
+        index.shipNames.push_back(line);
+        index.shipMods.push_back(mod.name);
+    }
+}
+
+} // namespace
 
 HangarIndex HangarIndex::read() {
     HangarIndex index;
@@ -10,6 +88,27 @@ HangarIndex HangarIndex::read() {
     index.shipNames = readIndexFile("Ships/index.txt");
     index.shipCpu.assign(index.shipNames.size(), 0);
     index.playerNames = readIndexFile("Saves/index.txt");
+    return index;
+}
+
+HangarIndex HangarIndex::read(ModFiles& mods, std::vector<std::string>& problems) {
+    HangarIndex index = read();
+    index.levelMods.assign(index.levelDetail.size(), std::string());
+    index.levelLoot.assign(index.levelDetail.size(), std::string());
+    index.shipMods.assign(index.shipNames.size(), std::string());
+    Listed planets;
+    for (const std::vector<std::string>& entry : index.levelDetail) {
+        planets.emplace(planetOf(entry.front()), std::string());
+    }
+    Listed ships;
+    for (const std::string& line : index.shipNames) {
+        ships.emplace(nameOf(line), std::string());
+    }
+    for (const ModFolder& mod : mods.mods().enabled()) {
+        addModLevels(index, mods, mod, planets, problems);
+        addModShips(index, mod, ships, problems);
+    }
+    index.shipCpu.assign(index.shipNames.size(), 0);
     return index;
 }
 

@@ -11,9 +11,18 @@
 #include <string>
 #include <vector>
 
+class ModFiles;
+
 struct HangarIndex {
     // Reads Levels/index.txt, Ships/index.txt and Saves/index.txt.
     static HangarIndex read();
+    // The campaign's lists, then each mod's entries in the mods' order. A
+    // name already listed is not listed again; a mod's level entry loses its
+    // loot line to levelLoot. Each mod planet is told to mods, and what
+    // cannot be taken goes to problems, one line each.
+    static HangarIndex read(ModFiles& mods, std::vector<std::string>& problems);
+    // A mod's level entry line naming the planet's loot: "loot: " and an item.
+    static constexpr const char* kLootPrefix = "loot: ";
     // The most an index file holds: lines and bytes. What lies beyond is not
     // read, and said on standard error with the file and the line.
     static constexpr std::size_t kMaxIndexLines = 10000;
@@ -34,6 +43,12 @@ struct HangarIndex {
     // 0 for a ship whose CPU need has not been computed yet.
     std::vector<std::uint32_t> shipCpu;
     std::vector<std::string> playerNames;
+    // With mods: the mod of each level entry and of each ship, empty for the
+    // campaign's; the item a mod's loot line names for each level entry,
+    // empty for none. Without mods these stay empty.
+    std::vector<std::string> levelMods;
+    std::vector<std::string> shipMods;
+    std::vector<std::string> levelLoot;
 };
 
 #endif

@@ -28,4 +28,14 @@ constexpr Loot kLootTable[] = {
 // The planet's row, the first that matches; null for a planet without loot.
 const Loot* lootOf(const std::string& planet);
 
+// The name a mod's level index gives one of the campaign's items by: a
+// weapon's hangar name ("Hecto Combustion"), "Shield", or "CPU " and the
+// capacity ("CPU 200").
+std::string lootItemName(const Loot& loot);
+// The campaign's row granting the item of that name, exactly; null for a name
+// that is none of the campaign's items.
+const Loot* lootItemNamed(const std::string& item);
+// The names of the campaign's items, comma-separated, for a message.
+std::string lootItemNames();
+
 #endif

@@ -32,6 +32,8 @@ public:
     // Starts the audio and reads Sounds/. False when there is no audio (one
     // line on standard error says why); the game goes on silent.
     bool open(const SoundSettings& settings);
+    // The mods' files that open reads in place of the campaign's sounds.
+    void lookUpFilesIn(const ModFiles* files) { m_bank.lookUpFilesIn(files); }
     // Stops the audio; open may be called again after.
     void close();
     bool isOpen() const { return m_open; }

@@ -2,6 +2,7 @@
 #include "Sound/SoundBank.h"
 
 #include "Common/Log.h"
+#include "Rules/ModFiles.h"
 
 #include <SDL_mixer.h>
 #include <sys/stat.h>
@@ -42,6 +43,9 @@ Mix_Chunk* SoundBank::loadOne(const std::string& folder, const SoundName& sound)
     std::string path;
     for (const char* ending : kSoundEndings) {
         path = folder + "/" + sound.name + ending;
+        if (m_files != nullptr) {
+            path = m_files->pathOf(path);
+        }
         if (exists(path)) {
             break;
         }

@@ -13,6 +13,7 @@
 #include <string>
 
 struct Mix_Chunk;
+class ModFiles;
 
 class SoundBank {
 public:
@@ -24,6 +25,9 @@ public:
     // Reads the sounds from `folder`, the music too when `withMusic`. Needs
     // the audio open. A folder that is not there is one line, not one a sound.
     void load(const std::string& folder, bool withMusic);
+    // The mods' files to read in place of the campaign's sounds of the same
+    // name; not owned, nullptr (the default) for the folder's own.
+    void lookUpFilesIn(const ModFiles* files) { m_files = files; }
     // Lets go of every sound.
     void release();
     // The frames of a sound; empty when it is silent.
@@ -33,6 +37,7 @@ private:
     Mix_Chunk* loadOne(const std::string& folder, const SoundName& sound) const;
 
     Mix_Chunk* m_chunks[kSoundCount] = {};
+    const ModFiles* m_files = nullptr;
 };
 
 #endif

@@ -126,6 +126,17 @@ ok "manual pages"
     fail "korvath-check finds errors in the installed data"
 ok "korvath-check: $(tail -n 1 "$tmp/out.txt")"
 
+# The installed example mod of the mods folder, as the guide installs it
+# beside a copy of the installed data, checks clean.
+example="$usr/share/doc/korvath/example-mods/Pleiades"
+[ -f "$example/Levels/index.txt" ] || fail "the package has no example mod $example"
+mkdir -p "$tmp/modded/mods"
+cp -r "$usr/share/korvath/." "$tmp/modded/"
+cp -r "$example" "$tmp/modded/mods/"
+"$usr/games/korvath-check" --quiet --werror --mod Pleiades "$tmp/modded" >"$tmp/out.txt" 2>"$tmp/err.txt" ||
+    fail "korvath-check --mod finds problems in the installed example mod: $(cat "$tmp/out.txt" "$tmp/err.txt")"
+ok "korvath-check --mod Pleiades: the installed example mod is clean"
+
 # --- The launcher, headless ------------------------------------------------
 # Started through a symbolic link, as from a ~/bin of the player's. A real
 # Levels folder of the player's own is left alone: here an empty one, so the

@@ -9,6 +9,7 @@
 #include "NameHints.h"
 #include "OddBytes.h"
 #include "Rules/HangarIndex.h"
+#include "Rules/ModList.h"
 #include "Rules/SaveNumbers.h"
 #include "Rules/SoundNames.h"
 #include "SaveFile.h"
@@ -229,11 +230,27 @@ Report DataCheck::run() {
     checkUnusedEnemyShapes(planets);
     checkUnlistedShips();
     SoundCheck(pathOf(kSoundFolder)).check(m_report);
+    noteMods();
 
     summarise("Ships (" + pathOf(kShipIndex) + "):", m_shipSummary);
     summarise("Planets (" + pathOf(kLevelIndex) + "):", m_planetSummary);
     summarise("Pilots (" + pathOf(kPilotIndex) + "):", m_pilotSummary);
     return m_report;
+}
+
+// The mods are checked one at a time, each after those before it.
+void DataCheck::noteMods() {
+    const ModList mods = ModList::read(pathOf(ModList::kFolder));
+    std::string names;
+    for (const ModFolder& mod : mods.enabled()) {
+        names += (names.empty() ? "" : ", ") + mod.name;
+    }
+    if (!names.empty()) {
+        m_report.note(pathOf(ModList::kFolder), 0,
+                      "the game reads the mods " + names +
+                          " after this data, in that order: check each with korvath-check --mod "
+                          "NAME");
+    }
 }
 
 void DataCheck::summarise(const std::string& title, const std::vector<std::string>& lines) {

@@ -80,6 +80,7 @@ private:
     void checkUnusedPlanetFolders(const std::vector<Planet>& planets);
     void checkUnusedEnemyShapes(const std::vector<Planet>& planets);
     void checkUnlistedShips();
+    void noteMods();
 
     std::string m_folder;
     Report m_report;

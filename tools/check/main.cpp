@@ -4,6 +4,7 @@
 // author meant.
 
 #include "DataCheck.h"
+#include "ModCheck.h"
 
 #include <filesystem>
 #include <iostream>
@@ -15,7 +16,7 @@ namespace {
 constexpr int kUsageStatus = 2;
 
 void printUsage(std::ostream& out) {
-    out << "Usage: korvath-check [--quiet] [--werror] [FOLDER]\n"
+    out << "Usage: korvath-check [--quiet] [--werror] [--mod NAME] [FOLDER]\n"
            "Checks the Korvath data folder FOLDER (default: the working directory), the\n"
            "folder that holds Levels/, Ships/, Saves/ and Sounds/, as the game reads it.\n"
            "Prints one line per finding, \"path:line:column: error: ...\", \"warning: ...\"\n"
@@ -26,6 +27,8 @@ void printUsage(std::ostream& out) {
            "folder that cannot be read.\n"
            "\n"
            "  -q, --quiet    print the findings only: no summary, no counts\n"
+           "      --mod NAME check the mod FOLDER/mods/NAME as the game reads it, after the\n"
+           "                 campaign and the mods before it in mods/mods.txt\n"
            "      --werror   warnings fail as errors do (exit status 1)\n"
            "  -h, --help     show this help\n"
            "      --version  show the version\n";
@@ -45,11 +48,33 @@ std::string unreadable(const std::string& folder) {
     return ec ? ec.message() : "";
 }
 
+// The mod's files are found as the game finds them, from the data folder.
+int checkMod(const std::string& folder, const std::string& mod, const ReportStyle& style) {
+    std::error_code ec;
+    std::filesystem::current_path(folder, ec);
+    if (ec) {
+        std::cerr << "korvath-check: cannot enter the data folder " << folder << ": "
+                  << ec.message() << "\n";
+        return kUsageStatus;
+    }
+    ModCheck check(folder, mod);
+    const std::string why = check.unreadable();
+    if (!why.empty()) {
+        std::cerr << "korvath-check: --mod: " << why << "\n";
+        return kUsageStatus;
+    }
+    const Report report = check.run();
+    report.print(std::cout, style);
+    return report.exitStatus(style.warningsFail);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::string folder = ".";
     bool folderGiven = false;
+    std::string mod;
+    bool modGiven = false;
     ReportStyle style;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -65,6 +90,14 @@ int main(int argc, char** argv) {
             style.quiet = true;
         } else if (arg == "--werror") {
             style.warningsFail = true;
+        } else if (arg == "--mod" || arg.rfind("--mod=", 0) == 0) {
+            if (arg == "--mod" && i + 1 == argc) {
+                std::cerr << "korvath-check: --mod needs the name of a mod\n";
+                printUsage(std::cerr);
+                return kUsageStatus;
+            }
+            mod = arg == "--mod" ? argv[++i] : arg.substr(6);
+            modGiven = true;
         } else if (arg == "--") {
             if (i + 1 < argc && !folderGiven) {
                 folder = argv[++i];
@@ -87,6 +120,9 @@ int main(int argc, char** argv) {
     if (!why.empty()) {
         std::cerr << "korvath-check: cannot read the data folder " << folder << ": " << why << "\n";
         return kUsageStatus;
+    }
+    if (modGiven) {
+        return checkMod(folder, mod, style);
     }
     const Report report = DataCheck(folder).run();
     report.print(std::cout, style);
