@@ -214,6 +214,7 @@ void Game::recordOutcome(const std::string& planet, bool won) {
         m_score.giveLoot(planet);
     }
     m_score.save();
+    keepRecords(planet, won);
 }
 
 std::string Game::planetOfHeader(const std::string& header) {
@@ -333,6 +334,7 @@ void Game::dispatchEvents() {
         return;
     }
     endMusicOnOutcome(events);
+    tallyEvents(events);
     for (EventListener* listener : m_listeners) {
         listener->hear(events);
     }

@@ -9,6 +9,7 @@
 #include "Hangar/HangarScreen.h"
 #include "Hangar/RefusalReason.h"
 #include "Hangar/ShipExtent.h"
+#include "Records/HangarProgress.h"
 #include "Rules/HangarIndex.h"
 #include "Screens/PilotCreation.h"
 
@@ -185,6 +186,9 @@ void Game::loadSelectedPilot(const std::string& name) {
     m_score.load(name);
     if (m_features.safeSaves) {
         m_saveNotices.tell(m_score);
+    }
+    if (m_features.results) {
+        m_pilotRecords = m_records.load(name);
     }
 }
 
@@ -374,5 +378,17 @@ void Game::drawHangar(const HangarIndex& index, bool canDrive) {
         hangar.drawEquipment(equipmentLines(needs, unlocks), drawn);
         hangar.drawHelpHint(drawn);
     }
+    if (m_features.results) {
+        drawProgress(index);
+    }
     drawOverlay();
+}
+
+void Game::drawProgress(const HangarIndex& index) {
+    std::vector<std::string> planets;
+    planets.reserve(index.levelDetail.size());
+    for (const std::vector<std::string>& entry : index.levelDetail) {
+        planets.push_back(planetOfHeader(entry.front()));
+    }
+    HangarProgress::draw(m_screen, planets, m_pilotRecords, index.levelDetail[m_lvlSelect].size());
 }

@@ -58,6 +58,15 @@ struct MissionFeatures {
     // The ship and level indexes lose a carriage return at the end of a
     // line, as a file saved with Windows line ends has.
     bool windowsLineEnds = false;
+    // A results panel once a mission is complete or lost, the score of each
+    // mission, the hangar's marks of the planets won with their best score
+    // and time, and each pilot's ten best missions per planet kept in
+    // Records/ with their recordings.
+    bool results = false;
+
+    // Whether the mission is flown with a help that keeps it out of the
+    // high scores.
+    bool anyAssist() const { return invulnerable; }
 
     // Everything the game program offers.
     static MissionFeatures program() {
@@ -74,6 +83,7 @@ struct MissionFeatures {
         features.marks = true;
         features.flightChecks = true;
         features.windowsLineEnds = true;
+        features.results = true;
         return features;
     }
 

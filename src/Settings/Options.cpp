@@ -24,6 +24,7 @@ enum class Action {
     Ship,
     Pilot,
     Invulnerable,
+    Scores,
     Help,
     Version
 };
@@ -34,7 +35,7 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 16> kOptionNames = {{
+constexpr std::array<OptionName, 17> kOptionNames = {{
     {"--fullscreen", Action::Fullscreen, false},
     {"--windowed", Action::Windowed, false},
     {"--scale", Action::Scale, true},
@@ -48,6 +49,7 @@ constexpr std::array<OptionName, 16> kOptionNames = {{
     {"--ship", Action::Ship, true},
     {"--pilot", Action::Pilot, true},
     {"--invulnerable", Action::Invulnerable, false},
+    {"--scores", Action::Scores, false},
     {"--help", Action::Help, false},
     {"-h", Action::Help, false},
     {"--version", Action::Version, false},
@@ -86,6 +88,7 @@ constexpr const char* kUsage =
     "      --invulnerable   with --fly: the ship takes no damage and enemies\n"
     "                       that get past it leave the wave; the mission counts\n"
     "                       no victory\n"
+    "      --scores         list the high scores of Records/, verifying each recording\n"
     "  -h, --help           show this help and end\n"
     "      --version        show the version and end\n"
     "\n"
@@ -267,6 +270,9 @@ std::optional<CommandLine> apply(Action action, const std::string& value, Option
     }
     case Action::Invulnerable:
         options.invulnerable = true;
+        break;
+    case Action::Scores:
+        options.scores = true;
         break;
     case Action::Help:
         return ending(usageText());

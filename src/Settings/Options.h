@@ -14,6 +14,7 @@
 //   --verify FILE             plays a replay file headless and checks it
 //   --fly PLANET              flies that planet's mission at once, then ends;
 //     --wave N, --ship SHIP, --pilot PILOT, --invulnerable  its choices
+//   --scores                  lists the high scores, each recording verified
 //   -h, --help                the options and the controls, on standard error
 //   --version                 "korvath <version>" on standard error
 //
@@ -45,6 +46,8 @@ struct Options {
     bool noMusic = false;
     bool verify = false;
     bool invulnerable = false;
+    // List the high scores of Records/ instead of playing.
+    bool scores = false;
 };
 
 // The answer for main: play with the options, or print the output (help,
