@@ -285,9 +285,15 @@ TEST_F(RecordBookTest, AFileThatCannotBeReadInFullIsSaidKeptAsBadAndItsGoodLines
     EXPECT_TRUE(records.hasWon("Faiz"));
     EXPECT_EQ(records.find("Faiz")->best.size(), 1u);
     EXPECT_TRUE(records.hasWon("Alderande"));
-    // The copy of the damaged file is never written over by a later one.
+    // The copy of the damaged file is never written over by a later one,
+    // in this game or the next.
     writeFile("Records/Ace.txt", "nonsense\n");
+    m_log.str("");
     m_book.load("Ace");
+    EXPECT_TRUE(m_log.str().empty()) << "said once a game: " << m_log.str();
+    RecordBook().load("Ace");
+    EXPECT_NE(m_log.str().find("Records/Ace.txt: line 1 cannot be read"), std::string::npos)
+        << m_log.str();
     EXPECT_EQ(readFile("Records/Ace.txt.bad"), damaged);
 }
 

@@ -82,23 +82,24 @@ PilotRecords RecordBook::load(const std::string& pilot) const {
     }
     const std::string path = fileOf(pilot);
     std::string why;
-    if (!records.read(readLines(path), why)) {
+    if (!records.read(readLines(path), why) && m_told.insert(path).second) {
         keepUnreadable(path, why);
     }
     return records;
 }
 
 std::size_t RecordBook::keep(const RecordedMission& mission) const {
-    if (!namesOwnFile(mission.pilot) || mission.planet.empty() ||
+    // A lost mission changes no record: its file is not even written.
+    if (!mission.won || !namesOwnFile(mission.pilot) || mission.planet.empty() ||
         mission.planet.find_first_of("\t\n") != std::string::npos) {
         return 0;
     }
     PilotRecords records = load(mission.pilot);
     std::size_t rank = 0;
-    if (mission.won && mission.counted) {
+    if (mission.counted) {
         records.markWon(mission.planet);
     }
-    if (mission.won && !mission.assisted) {
+    if (!mission.assisted) {
         records.noteTime(mission.planet, mission.entry.time);
         RecordEntry entry = mission.entry;
         // Its recording is copied only for a mission that takes a place.

@@ -8,11 +8,13 @@
 // Replays/ so that the pruning of old replays never takes them. Every file is
 // written whole or not at all. A pilot's file that cannot be read in full is
 // said on standard error and kept beside as ".bad" before anything is
-// written over it, so that no record is lost without a word.
+// written over it, so that no record is lost without a word. A lost mission
+// changes no record.
 
 #include "Records/PilotRecords.h"
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,9 @@ private:
     void removeDropped(const PilotRecords& records, const std::vector<RecordEntry>& dropped) const;
 
     std::string m_folder;
+    // The files found damaged, each spoken of once: the hangar reads a
+    // pilot's file again at every change of pilot.
+    mutable std::set<std::string> m_told;
 };
 
 // A name that can stand for a file of its own in a folder: not empty, no
