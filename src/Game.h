@@ -301,17 +301,18 @@ private:
     // The mission's frames: when the last ended, and its result.
     Uint32 m_lastFresh = 0;
     bool m_won = false;
+    // The mission being flown is on the level index's last planet.
+    bool m_lastPlanet = false;
     std::string m_shipName;
     // The pilots whose save cannot be read, each spoken of once a visit.
     SaveNotices m_saveNotices;
     // The mission counted for its results, and the pilots' records: the
     // selected pilot's as they were when the hangar showed them; the
-    // planet flown, and whether it is the last of the level index.
+    // planet flown.
     MissionTally m_tally;
     RecordBook m_records;
     PilotRecords m_pilotRecords;
     std::string m_missionPlanet;
-    bool m_lastPlanet = false;
 };
 
 #endif

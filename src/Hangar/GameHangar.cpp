@@ -385,10 +385,9 @@ void Game::drawHangar(const HangarIndex& index, bool canDrive) {
 }
 
 void Game::drawProgress(const HangarIndex& index) {
-    std::vector<std::string> planets;
-    planets.reserve(index.levelDetail.size());
-    for (const std::vector<std::string>& entry : index.levelDetail) {
-        planets.push_back(planetOfHeader(entry.front()));
-    }
+    std::vector<std::string> planets(index.levelDetail.size());
+    std::transform(
+        index.levelDetail.begin(), index.levelDetail.end(), planets.begin(),
+        [](const std::vector<std::string>& entry) { return planetOfHeader(entry.front()); });
     HangarProgress::draw(m_screen, planets, m_pilotRecords, index.levelDetail[m_lvlSelect].size());
 }

@@ -22,7 +22,8 @@ constexpr TextColour kGrey = {170, 170, 170, 255};
 
 std::string padded(std::string text, std::size_t width) {
     if (text.size() > width) {
-        text = text.substr(0, width - 3) + "...";
+        text.resize(width - 3);
+        text += "...";
     }
     return text + std::string(width - text.size(), ' ');
 }

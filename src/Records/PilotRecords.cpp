@@ -58,8 +58,8 @@ bool PilotRecords::read(const std::vector<std::string>& lines, std::string& why)
         }
         // A file without its header is not one the game wrote, whatever
         // its first line reads as.
-        const bool read = lines[i].empty() || readLine(splitTabs(lines[i]));
-        if (!read || i == 0) {
+        const bool taken = lines[i].empty() || readLine(splitTabs(lines[i]));
+        if (!taken || i == 0) {
             bad.push_back(i + 1);
         }
     }

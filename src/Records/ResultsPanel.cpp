@@ -88,12 +88,15 @@ const char* const ResultsPanel::kEnding[3] = {
 std::vector<ResultsPanel::Line> ResultsPanel::lines(const MissionReport& result) {
     const Sint16 top = result.won ? kWonTop : kLostTop;
     const Sint16 step = result.won ? kWonStep : kLostStep;
-    std::vector<Line> out;
+    const std::vector<std::pair<std::string, TextColour>> shown = rows(result);
+    std::vector<Line> out(shown.size());
     Sint16 y = top;
-    for (const auto& row : rows(result)) {
-        out.push_back(Line{kPanelX, y, row.first, row.second});
-        y = static_cast<Sint16>(y + step);
-    }
+    std::transform(shown.begin(), shown.end(), out.begin(),
+                   [&y, step](const std::pair<std::string, TextColour>& row) {
+                       const Line line{kPanelX, y, row.first, row.second};
+                       y = static_cast<Sint16>(y + step);
+                       return line;
+                   });
     return out;
 }
 
