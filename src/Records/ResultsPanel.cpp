@@ -4,6 +4,8 @@
 #include "Records/PilotRecords.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -65,9 +67,9 @@ std::vector<std::pair<std::string, TextColour>> rows(const MissionReport& result
         out.emplace_back(rankText(result.rank), kGreen);
     }
     if (result.ending) {
-        for (const char* line : ResultsPanel::kEnding) {
-            out.emplace_back(line, kGreen);
-        }
+        std::transform(std::begin(ResultsPanel::kEnding), std::end(ResultsPanel::kEnding),
+                       std::back_inserter(out),
+                       [](const char* line) { return std::make_pair(std::string(line), kGreen); });
     }
     return out;
 }
@@ -93,7 +95,7 @@ std::vector<ResultsPanel::Line> ResultsPanel::lines(const MissionReport& result)
     Sint16 y = top;
     std::transform(shown.begin(), shown.end(), out.begin(),
                    [&y, step](const std::pair<std::string, TextColour>& row) {
-                       const Line line{kPanelX, y, row.first, row.second};
+                       Line line{kPanelX, y, row.first, row.second};
                        y = static_cast<Sint16>(y + step);
                        return line;
                    });
