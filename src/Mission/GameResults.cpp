@@ -59,7 +59,9 @@ MissionReport Game::missionReport() {
     result.hits = m_tally.hitsTaken();
     result.score = MissionScore::of(m_tally, result.won, missionContinues());
     result.assisted = m_features.anyAssist();
-    if (result.won && !result.assisted) {
+    // A recording played again is measured against no one's records.
+    const bool played = m_frames == &m_playerFrames;
+    if (result.won && !result.assisted && played) {
         PilotRecords trial = m_pilotRecords;
         std::vector<RecordEntry> dropped;
         RecordEntry entry;
