@@ -62,10 +62,12 @@ std::vector<DrawCall> overlayTexts(const std::vector<DrawCall>& calls) {
     return out;
 }
 
+// The panel's rows: texts from its left edge, longer than the one character
+// of a ship's cell or a shot that may pass there.
 std::vector<DrawCall> panelTexts(const std::vector<DrawCall>& calls) {
     std::vector<DrawCall> out;
     std::copy_if(calls.begin(), calls.end(), std::back_inserter(out),
-                 [](const DrawCall& c) { return c.x == kPanelX; });
+                 [](const DrawCall& c) { return c.x == kPanelX && c.text.size() > 1; });
     return out;
 }
 
@@ -116,6 +118,8 @@ struct MissionRun {
     std::vector<DrawCall> awaited;
     std::vector<DrawCall> hangarAfter;
     std::string recording;
+    // Mission frames before it that showed a row of the panel.
+    unsigned panelEarly = 0;
 };
 
 class RecordsGameTest : public ::testing::Test {
@@ -185,6 +189,11 @@ protected:
                 FakePlatform::keyDown(frame + 1, SDLK_SPACE);
                 inMission = true;
             }
+            const bool panel =
+                hasText(calls, ResultsPanel::kWonTitle) || hasText(calls, ResultsPanel::kLostTitle);
+            if (!left && !hasText(calls, awaited) && panel) {
+                ++run.panelEarly;
+            }
             if (!left && hasText(calls, awaited)) {
                 left = true;
                 run.awaited = calls;
@@ -228,7 +237,20 @@ TEST_F(RecordsGameTest, AWonMissionShowsItsResultsBesideTheOverlayUntilEscape) {
     // Alderande is the index's last planet: its win tells the ending.
     EXPECT_TRUE(hasText(frame, ResultsPanel::kEnding[0]));
     expectApart(frame);
+    EXPECT_EQ(run.panelEarly, 0u) << "no panel while the mission is flown";
     EXPECT_FALSE(run.hangarAfter.empty()) << "Escape goes straight back to the hangar";
+}
+
+TEST_F(RecordsGameTest, APracticeWinGrantsNoLootAndOnlyTheLastPlanetTellsTheEnding) {
+    const MissionRun run = play(0, "Mission accomplie !");
+    EXPECT_TRUE(hasText(run.awaited, ResultsPanel::kWonTitle));
+    EXPECT_TRUE(hasText(run.awaited, "Butin : aucun (entrainement)"));
+    EXPECT_FALSE(hasText(run.awaited, ResultsPanel::kEnding[0]));
+    EXPECT_EQ(run.panelEarly, 0u);
+    // Completed, the practice planet is marked too, though it counts no victory.
+    EXPECT_FALSE(textStartingWith(run.hangarAfter, "[X] Tutoriel").empty());
+    EXPECT_FALSE(textStartingWith(run.hangarAfter, "[ ] Alderande").empty());
+    EXPECT_EQ(saveLines("Ace")[1], "0");
 }
 
 TEST_F(RecordsGameTest, ALostMissionShowsItsCauseFramedAndLargerBesideGameOver) {
