@@ -330,11 +330,11 @@ void Game::addListener(EventListener* listener) {
 
 void Game::dispatchEvents() {
     const std::vector<GameEvent> events = m_events.drain();
+    tallyEvents(events);
     if (events.empty()) {
         return;
     }
     endMusicOnOutcome(events);
-    tallyEvents(events);
     for (EventListener* listener : m_listeners) {
         listener->hear(events);
     }

@@ -225,7 +225,7 @@ private:
 
     // A new mission's tally, and the pilot's records it is measured against.
     void startTally(const std::string& planet);
-    // The frame's events in the mission's tally.
+    // The frame's events, if any, and its clock step in the mission's tally.
     void tallyEvents(const std::vector<GameEvent>& events);
     // The results of the mission being flown, for its panel, from its tally.
     MissionReport missionReport();

@@ -29,20 +29,22 @@ GameEvent event(GameEventKind kind, bool ally, Uint32 size = 0) {
     return e;
 }
 
-// A mission of 80 s that destroyed a 9-cell and a 3-cell ship and was hit
-// twice (once on the shield), its ship back with 30 of its 40 armour.
+// A mission of 80 s, its clock's steps added up, that destroyed a 9-cell
+// and a 3-cell ship and was hit twice (once on the shield), its ship back
+// with 30 of its 40 armour.
 MissionTally wonTally() {
     MissionTally tally;
-    tally.begin(5000, 40);
+    tally.begin(40);
     tally.count({event(GameEventKind::ShipDestroyed, false, 9),
                  event(GameEventKind::ArmourHit, true), event(GameEventKind::ArmourHit, false)},
-                20000, 35);
+                15000, 35);
     tally.count(
         {event(GameEventKind::ShieldHit, true), event(GameEventKind::ShipDestroyed, false, 3)},
-        60000, 30);
-    tally.count({event(GameEventKind::MissionComplete, false)}, 85000, 30);
+        40000, 30);
+    tally.count({}, 9000, 30);
+    tally.count({event(GameEventKind::MissionComplete, false)}, 16000, 30);
     // After the mission is complete, nothing changes its time or armour.
-    tally.count({event(GameEventKind::ArmourHit, true)}, 99000, 10);
+    tally.count({event(GameEventKind::ArmourHit, true)}, 14000, 10);
     return tally;
 }
 
@@ -58,15 +60,15 @@ TEST(MissionTallyTest, CountsKillsBySizeHitsTakenAndSettlesOnCompletion) {
 
 TEST(MissionTallyTest, AnEscapeOrTheHeartLostSettlesTheMissionLost) {
     MissionTally escaped;
-    escaped.begin(0, 10);
+    escaped.begin(10);
     escaped.count({event(GameEventKind::EnemyEscaped, false)}, 12000, 10);
-    escaped.count({event(GameEventKind::MissionComplete, false)}, 30000, 10);
+    escaped.count({event(GameEventKind::MissionComplete, false)}, 18000, 10);
     EXPECT_TRUE(escaped.enemyThrough());
     EXPECT_FALSE(escaped.complete());
     EXPECT_EQ(escaped.time(), 12000u);
 
     MissionTally destroyed;
-    destroyed.begin(0, 10);
+    destroyed.begin(10);
     destroyed.count({event(GameEventKind::ShipDestroyed, true, 5)}, 7000, 0);
     EXPECT_TRUE(destroyed.heartDestroyed());
     EXPECT_EQ(destroyed.kills(), 0u);
@@ -99,7 +101,7 @@ TEST(MissionScoreTest, KillsByCellsTimeAndArmourBonusesAndContinuesHalving) {
 
 TEST(MissionScoreTest, ASlowMissionEarnsNoTimeBonusAndNeverLessThanNothing) {
     MissionTally slow;
-    slow.begin(0, 10);
+    slow.begin(10);
     slow.count({event(GameEventKind::MissionComplete, false)}, 600000, 10);
     const MissionScore score = MissionScore::of(slow, true, 0);
     EXPECT_EQ(score.timeBonus, 0u);

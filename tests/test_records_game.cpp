@@ -343,6 +343,21 @@ TEST_F(RecordsGameTest, ScoresListsEachEntryAndMarksOneWhoseRecordingDoesNotVeri
     EXPECT_EQ(row.find("DOES NOT VERIFY"), std::string::npos) << table;
     EXPECT_EQ(table.find("Il y a "), std::string::npos) << "only the table on standard output";
 
+    // A score raised by hand in the records file is not the recording's.
+    const std::string recordsFile = readFile("Records/Ace.txt");
+    const PilotRecords before = RecordBook().load("Ace");
+    const std::string score = std::to_string(before.find("Alderande")->best[0].score);
+    std::string raised = recordsFile;
+    raised.replace(raised.find("\t" + score + "\t"), score.size() + 2, "\t999999\t");
+    writeFile("Records/Ace.txt", raised);
+    FakePlatform::reset();
+    std::ostringstream forged;
+    EXPECT_EQ(listScores(forged), 1);
+    EXPECT_NE(forged.str().find("DOES NOT VERIFY (the score is not the recording's)"),
+              std::string::npos)
+        << forged.str();
+    writeFile("Records/Ace.txt", recordsFile);
+
     // The kept recording's final state altered: it no longer plays as recorded.
     const PilotRecords records = RecordBook().load("Ace");
     const std::string path = "Records/" + records.find("Alderande")->best[0].recording;

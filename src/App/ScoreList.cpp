@@ -3,6 +3,8 @@
 
 #include "App/ReplayRun.h"
 #include "Common/Log.h"
+#include "Records/MissionScore.h"
+#include "Records/MissionTally.h"
 #include "Records/RecordBook.h"
 #include "Replay/Replay.h"
 #include "Replay/ReplayText.h"
@@ -64,12 +66,24 @@ std::string verifyRecording(const RecordBook& book, const std::string& pilot,
         return std::string(kNotVerified) + " (" + entry.recording + ")";
     }
     int status = 0;
+    MissionTally tally;
     {
         const QuietOutput quiet;
-        status = verifyReplay(path);
+        status = verifyReplay(path, tally);
     }
-    fine = status == 0;
-    return fine ? kVerified : std::string(kNotVerified) + " (" + entry.recording + ")";
+    if (status != 0) {
+        return std::string(kNotVerified) + " (" + entry.recording + ")";
+    }
+    // The row's figures are those the mission gives as it plays again.
+    const Uint32 score = MissionScore::of(tally, true, 0).total;
+    if (score != entry.score || tally.time() != entry.time || tally.kills() != entry.kills) {
+        Log::line("korvath: " + path + ": played again, the mission scores " +
+                  std::to_string(score) + " in " + timeText(tally.time()) + " with " +
+                  std::to_string(tally.kills()) + " kills, not as its row says");
+        return std::string(kNotVerified) + " (the score is not the recording's)";
+    }
+    fine = true;
+    return kVerified;
 }
 
 void writeTable(std::ostream& out, const std::vector<Row>& rows) {

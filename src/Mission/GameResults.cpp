@@ -30,7 +30,7 @@ void Game::startTally(const std::string& planet) {
     if (!m_features.results) {
         return;
     }
-    m_tally.begin(m_clock.now(), standingArmour(m_player));
+    m_tally.begin(standingArmour(m_player));
     m_missionPlanet = planet;
     m_pilotRecords = m_records.load(m_score.getName());
     m_lastPlanet = m_index != nullptr && !m_index->levelDetail.empty() &&
@@ -39,7 +39,7 @@ void Game::startTally(const std::string& planet) {
 
 void Game::tallyEvents(const std::vector<GameEvent>& events) {
     if (m_features.results && m_inMission) {
-        m_tally.count(events, m_clock.now(), standingArmour(m_player));
+        m_tally.count(events, m_frameStep, standingArmour(m_player));
     }
 }
 

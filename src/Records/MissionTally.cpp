@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Records/MissionTally.h"
 
-void MissionTally::begin(Uint32 clockNow, Uint32 armourAtStart) {
+void MissionTally::begin(Uint32 armourAtStart) {
     *this = MissionTally();
-    m_start = clockNow;
-    m_lastClock = clockNow;
     m_armourAtStart = armourAtStart;
     m_armourKept = armourAtStart;
 }
 
-void MissionTally::count(const std::vector<GameEvent>& events, Uint32 clockNow,
-                         Uint32 standingArmour) {
+void MissionTally::count(const std::vector<GameEvent>& events, Uint32 step, Uint32 standingArmour) {
     if (!m_settled) {
-        m_lastClock = clockNow;
+        m_time += step;
     }
     bool settles = false;
     for (const GameEvent& event : events) {

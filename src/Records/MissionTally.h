@@ -16,13 +16,15 @@
 
 class MissionTally {
 public:
-    // A new mission starts at the clock's reading, the player's ship whole
-    // with that much armour.
-    void begin(Uint32 clockNow, Uint32 armourAtStart);
-    // The events of one frame, at the clock's reading after it. The first
-    // completion, escape or loss of the player's heart settles the mission:
-    // its time and the armour then standing (as standingArmour reads it).
-    void count(const std::vector<GameEvent>& events, Uint32 clockNow, Uint32 standingArmour);
+    // A new mission starts, the player's ship whole with that much armour.
+    void begin(Uint32 armourAtStart);
+    // The events of the frames since the last count, the mission clock
+    // having moved by step meanwhile. The first completion, escape or loss
+    // of the player's heart settles the mission: its time and the armour
+    // then standing (as standingArmour reads it). Time counted by the
+    // clock's steps is the same in a mission and in its recording played
+    // again.
+    void count(const std::vector<GameEvent>& events, Uint32 step, Uint32 standingArmour);
 
     Uint32 kills() const { return m_kills; }
     // The cells of the enemy ships destroyed, added up.
@@ -35,15 +37,14 @@ public:
     bool enemyThrough() const { return m_enemyThrough; }
     // Milliseconds of mission time from the start to the settling (or to
     // the last frame counted, while not settled).
-    Uint32 time() const { return m_lastClock - m_start; }
+    Uint32 time() const { return m_time; }
     Uint32 armourAtStart() const { return m_armourAtStart; }
     Uint32 armourKept() const { return m_armourKept; }
 
 private:
     void settle(Uint32 standingArmour);
 
-    Uint32 m_start = 0;
-    Uint32 m_lastClock = 0;
+    Uint32 m_time = 0;
     Uint32 m_armourAtStart = 0;
     Uint32 m_armourKept = 0;
     Uint32 m_kills = 0;
