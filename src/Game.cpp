@@ -222,6 +222,7 @@ void Game::recordOutcome(const std::string& planet, bool won) {
         grantModLoot(planet);
     }
     m_score.save();
+    keepRecords(planet, won);
 }
 
 // The loot table stays the campaign's own: a mod's loot line grants only on
@@ -354,6 +355,7 @@ void Game::addListener(EventListener* listener) {
 
 void Game::dispatchEvents() {
     const std::vector<GameEvent> events = m_events.drain();
+    tallyEvents(events);
     if (events.empty()) {
         return;
     }

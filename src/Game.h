@@ -20,6 +20,10 @@
 #include "Mission/MissionWorld.h"
 #include "Mission/PlayerFrames.h"
 #include "Rules/ModFiles.h"
+#include "Records/MissionReport.h"
+#include "Records/MissionTally.h"
+#include "Records/PilotRecords.h"
+#include "Records/RecordBook.h"
 #include "Score.h"
 #include "Sim/MissionClock.h"
 #include "Sound/Sound.h"
@@ -170,6 +174,8 @@ private:
     void tellModLines(const std::vector<std::string>& lines);
     // A mod planet's loot line, for a planet the loot table does not name.
     void grantModLoot(const std::string& planet);
+    // The pilot's planets won, with their best score and time.
+    void drawProgress(const HangarIndex& index);
 
     // Mission steps.
     void startMission(const std::string& planet);
@@ -233,6 +239,19 @@ private:
     void runHangarOverlay(HangarIndex& index);
     void openHangarOverlays();
     void selectNewPilot(HangarIndex& index, const std::string& name);
+
+    // A new mission's tally, and the pilot's records it is measured against.
+    void startTally(const std::string& planet);
+    // The frame's events, if any, and its clock step in the mission's tally.
+    void tallyEvents(const std::vector<GameEvent>& events);
+    // The results of the mission being flown, for its panel, from its tally.
+    MissionReport missionReport();
+    void drawResults();
+    // The mission in the pilot's records: the planet won, its score among
+    // the best, with its recording.
+    void keepRecords(const std::string& planet, bool won);
+    // Continues used in the mission being flown, each halving its score.
+    int missionContinues() const;
 
     // Hands the frame's events to the listeners and empties the list.
     void dispatchEvents();
@@ -303,9 +322,18 @@ private:
     // The mission's frames: when the last ended, and its result.
     Uint32 m_lastFresh = 0;
     bool m_won = false;
+    // The mission being flown is on the level index's last planet.
+    bool m_lastPlanet = false;
     std::string m_shipName;
     // The pilots whose save cannot be read, each spoken of once a visit.
     SaveNotices m_saveNotices;
+    // The mission counted for its results, and the pilots' records: the
+    // selected pilot's as they were when the hangar showed them; the
+    // planet flown.
+    MissionTally m_tally;
+    RecordBook m_records;
+    PilotRecords m_pilotRecords;
+    std::string m_missionPlanet;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include "App/InterruptedWrites.h"
 #include "App/ModListing.h"
 #include "App/ReplayRun.h"
+#include "App/ScoreList.h"
 #include "App/TestFlight.h"
 #include "Display/VideoDriver.h"
 #include "Game.h"
@@ -45,6 +46,12 @@ int main(int argc, char** argv) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         return verifyReplay(command.options.replayPath);
+    }
+    if (command.options.scores) {
+        // Each recording is verified as --verify does: no window, no sound.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        return listScores(std::cout);
     }
     // Declared before the game, so that it outlives the game that writes it.
     Settings settings;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ protected:
     // run() or stepped.
     Session play(bool stepped) {
         writePilot("Ace", pilotSave(40, 0, false));
+        // Each session starts from the same pilot: its records too.
+        std::remove("Records/Ace.txt");
         FakePlatform::reset();
         FakePlatform::setFrameLimit(20000);
         FakePlatform::keepAllDraws(true);

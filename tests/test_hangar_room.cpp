@@ -199,7 +199,11 @@ TEST(HangarRoomTest, TheAdditionsCrossNeitherTheShipNorAnyDesignedText) {
             const PixelBox box = boxOf(added);
             reason = reason || added.text.rfind("Il manque", 0) == 0;
             EXPECT_GE(box.left, 0) << c.what << ": " << describe(added);
-            EXPECT_LE(box.right, kWindowWidth / 2) << c.what << ": " << describe(added);
+            // The ship's additions stay in its half; the pilot's progress
+            // rows lie in the level panel's, below its lines.
+            if (box.left < kWindowWidth / 2) {
+                EXPECT_LE(box.right, kWindowWidth / 2) << c.what << ": " << describe(added);
+            }
             EXPECT_FALSE(box.meets(shipBox)) << c.what << ": " << describe(added) << " on the ship";
             for (std::size_t j = shipCalls; j < designed.size(); ++j) {
                 EXPECT_FALSE(box.meets(boxOf(designed[j])))

@@ -3,7 +3,10 @@
 
 #include "App/FrameExitGuard.h"
 #include "Common/Log.h"
+#include "Events/EventListener.h"
 #include "Game.h"
+#include "Records/MissionTally.h"
+#include "Records/ShipArmour.h"
 #include "Replay/DataFiles.h"
 #include "Replay/MissionState.h"
 #include "Replay/Replay.h"
@@ -135,6 +138,59 @@ std::string whereItDiverged(const ReplaySource& source) {
            std::to_string(source.lastAgreed()) + ")";
 }
 
+// Counts a mission played again as the game counts one it flies: the
+// events of each frame, the clock's steps since the last events.
+class TallyListener : public EventListener {
+public:
+    TallyListener(MissionTally& tally, Game& game, Uint32 clockStart)
+        : m_tally(tally), m_game(game), m_last(clockStart) {
+        m_tally.begin(standingArmour(game.getPlayer()));
+    }
+    void hear(const std::vector<GameEvent>& events) override {
+        const Uint32 now = m_game.getClock().now();
+        m_tally.count(events, now - m_last, standingArmour(m_game.getPlayer()));
+        m_last = now;
+    }
+
+private:
+    MissionTally& m_tally;
+    Game& m_game;
+    Uint32 m_last;
+};
+
+int verifyCounted(const std::string& path, MissionTally* tally) {
+    Replay replay;
+    if (!loadReplay(path, replay)) {
+        return kUnusable;
+    }
+    warnChangedData(path, replay);
+    std::unique_ptr<Game> game = gameFor(replay);
+    if (!game->init()) {
+        Log::line("korvath: " + path + ": the game could not start to verify it");
+        return kUnusable;
+    }
+    prepareShip(*game, replay);
+    std::unique_ptr<TallyListener> counting;
+    if (tally != nullptr) {
+        counting = std::make_unique<TallyListener>(*tally, *game, replay.clockStart);
+        game->addListener(counting.get());
+    }
+    ReplaySource source(replay, game->world(), false);
+    const bool won = game->replayMission(source, replay.planet);
+    const ReplayOutcome outcome = missionOutcome(game->world(), won);
+    const std::string played = ending(outcome, source.framesPlayed(), source.finalState());
+    const bool agrees = outcome == replay.outcome && source.framesPlayed() == replay.frameCount &&
+                        source.finalState() == replay.finalHash && !source.diverged();
+    if (agrees) {
+        Log::line("korvath: verify " + replay.planet + ": " + played + ": as recorded");
+        return 0;
+    }
+    Log::line("korvath: verify " + replay.planet + ": " + played + ": the recording says " +
+              ending(replay.outcome, replay.frameCount, replay.finalHash) + "; " +
+              whereItDiverged(source));
+    return kDiffers;
+}
+
 } // namespace
 
 int watchReplay(const std::string& path, Settings& settings, bool audio, const unsigned char* icon,
@@ -168,29 +224,9 @@ int watchReplay(const std::string& path, Settings& settings, bool audio, const u
 }
 
 int verifyReplay(const std::string& path) {
-    Replay replay;
-    if (!loadReplay(path, replay)) {
-        return kUnusable;
-    }
-    warnChangedData(path, replay);
-    std::unique_ptr<Game> game = gameFor(replay);
-    if (!game->init()) {
-        Log::line("korvath: " + path + ": the game could not start to verify it");
-        return kUnusable;
-    }
-    prepareShip(*game, replay);
-    ReplaySource source(replay, game->world(), false);
-    const bool won = game->replayMission(source, replay.planet);
-    const ReplayOutcome outcome = missionOutcome(game->world(), won);
-    const std::string played = ending(outcome, source.framesPlayed(), source.finalState());
-    const bool agrees = outcome == replay.outcome && source.framesPlayed() == replay.frameCount &&
-                        source.finalState() == replay.finalHash && !source.diverged();
-    if (agrees) {
-        Log::line("korvath: verify " + replay.planet + ": " + played + ": as recorded");
-        return 0;
-    }
-    Log::line("korvath: verify " + replay.planet + ": " + played + ": the recording says " +
-              ending(replay.outcome, replay.frameCount, replay.finalHash) + "; " +
-              whereItDiverged(source));
-    return kDiffers;
+    return verifyCounted(path, nullptr);
+}
+
+int verifyReplay(const std::string& path, MissionTally& tally) {
+    return verifyCounted(path, &tally);
 }

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <string>
 
+class MissionTally;
 class Settings;
 
 // Shows the replay in the window opened as the player's settings ask (only
@@ -29,5 +30,8 @@ int watchReplay(const std::string& path, Settings& settings, bool audio,
 // state that did), 2 when the file cannot be used or the game cannot start.
 // Set SDL_VIDEODRIVER and SDL_AUDIODRIVER to "dummy" first for no window.
 int verifyReplay(const std::string& path);
+// The same, counting the mission into tally as it plays again: its kills,
+// hits and time, as the game counted them when it was flown.
+int verifyReplay(const std::string& path, MissionTally& tally);
 
 #endif

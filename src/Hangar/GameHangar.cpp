@@ -9,6 +9,7 @@
 #include "Hangar/HangarScreen.h"
 #include "Hangar/RefusalReason.h"
 #include "Hangar/ShipExtent.h"
+#include "Records/HangarProgress.h"
 #include "Rules/HangarIndex.h"
 #include "Rules/LootTable.h"
 #include "Rules/ModList.h"
@@ -229,6 +230,9 @@ void Game::loadSelectedPilot(const std::string& name) {
     if (m_features.safeSaves) {
         m_saveNotices.tell(m_score);
     }
+    if (m_features.results) {
+        m_pilotRecords = m_records.load(name);
+    }
 }
 
 void Game::boardShip(const std::string& name) {
@@ -421,5 +425,16 @@ void Game::drawHangar(const HangarIndex& index, bool canDrive) {
         hangar.drawModOrigins(index.shipMods.empty() ? "" : index.shipMods[m_shipSelect],
                               index.levelMods.empty() ? "" : index.levelMods[m_lvlSelect]);
     }
+    if (m_features.results) {
+        drawProgress(index);
+    }
     drawOverlay();
+}
+
+void Game::drawProgress(const HangarIndex& index) {
+    std::vector<std::string> planets(index.levelDetail.size());
+    std::transform(
+        index.levelDetail.begin(), index.levelDetail.end(), planets.begin(),
+        [](const std::vector<std::string>& entry) { return planetOfHeader(entry.front()); });
+    HangarProgress::draw(m_screen, planets, m_pilotRecords, index.levelDetail[m_lvlSelect].size());
 }

@@ -92,6 +92,7 @@ void Game::startMission(const std::string& planet) {
     m_player.setInvulnerable(m_features.invulnerable);
     m_waver.letEscapesLeave(m_features.invulnerable);
     m_waver.startAtWave(static_cast<Uint16>(m_features.firstWave));
+    startTally(planet);
     m_stingPlayed = false;
     m_sound.playMissionMusic(planet);
 }
@@ -161,6 +162,7 @@ void Game::drawMission() {
                                  {!m_player.getIsAlive(), m_waver.hasLost(), m_waver.hasWon()});
         }
     }
+    drawResults();
     drawReplayMark();
 }
 

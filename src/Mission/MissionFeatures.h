@@ -62,6 +62,15 @@ struct MissionFeatures {
     // their entries listed after the campaign's, their files standing for
     // the campaign's, their planets' shared enemies and loot lines.
     bool mods = false;
+    // A results panel once a mission is complete or lost, the score of each
+    // mission, the hangar's marks of the planets won with their best score
+    // and time, and each pilot's ten best missions per planet kept in
+    // Records/ with their recordings.
+    bool results = false;
+
+    // Whether the mission is flown with a help that keeps it out of the
+    // high scores.
+    bool anyAssist() const { return invulnerable; }
 
     // Everything the game program offers.
     static MissionFeatures program() {
@@ -79,6 +88,7 @@ struct MissionFeatures {
         features.flightChecks = true;
         features.windowsLineEnds = true;
         features.mods = true;
+        features.results = true;
         return features;
     }
 

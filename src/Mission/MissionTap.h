@@ -26,6 +26,8 @@ public:
     virtual void framePlayed(const ActionFrame& controls, Uint32 step, MissionWorld& world) = 0;
     // The mission ended; won as the main cycle counts it (alive and complete).
     virtual void missionEnds(MissionWorld& world, bool won) = 0;
+    // The file the mission just ended was kept in, if the tap keeps one.
+    virtual std::string keptRecording() const { return std::string(); }
 };
 
 class MissionSource {

@@ -39,6 +39,7 @@ public:
     void framePlayed(const ActionFrame& controls, Uint32 step, MissionWorld& world) override;
     void missionEnds(MissionWorld& world, bool won) override;
     void hear(const std::vector<GameEvent>& events) override;
+    std::string keptRecording() const override { return m_lastFile; }
 
     // Another folder than Replays, and another number of files to keep (tests).
     void setFolder(const std::string& folder) { m_folder = folder; }

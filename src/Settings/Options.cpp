@@ -25,6 +25,7 @@ enum class Action {
     Pilot,
     Invulnerable,
     Mods,
+    Scores,
     Help,
     Version
 };
@@ -35,7 +36,7 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 17> kOptionNames = {{
+constexpr std::array<OptionName, 18> kOptionNames = {{
     {"--fullscreen", Action::Fullscreen, false},
     {"--windowed", Action::Windowed, false},
     {"--scale", Action::Scale, true},
@@ -50,6 +51,7 @@ constexpr std::array<OptionName, 17> kOptionNames = {{
     {"--pilot", Action::Pilot, true},
     {"--invulnerable", Action::Invulnerable, false},
     {"--mods", Action::Mods, false},
+    {"--scores", Action::Scores, false},
     {"--help", Action::Help, false},
     {"-h", Action::Help, false},
     {"--version", Action::Version, false},
@@ -90,6 +92,7 @@ constexpr const char* kUsage =
     "                       no victory\n"
     "      --mods           list the mods of mods/ in the order they are read\n"
     "                       (mods/mods.txt), what each adds and replaces, and end\n"
+    "      --scores         list the high scores of Records/, verifying each recording\n"
     "  -h, --help           show this help and end\n"
     "      --version        show the version and end\n"
     "\n"
@@ -274,6 +277,9 @@ std::optional<CommandLine> apply(Action action, const std::string& value, Option
         break;
     case Action::Mods:
         options.listMods = true;
+        break;
+    case Action::Scores:
+        options.scores = true;
         break;
     case Action::Help:
         return ending(usageText());

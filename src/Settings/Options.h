@@ -15,6 +15,7 @@
 //   --fly PLANET              flies that planet's mission at once, then ends;
 //     --wave N, --ship SHIP, --pilot PILOT, --invulnerable  its choices
 //   --mods                    the mods of mods/ and what each adds, then ends
+//   --scores                  lists the high scores, each recording verified
 //   -h, --help                the options and the controls, on standard error
 //   --version                 "korvath <version>" on standard error
 //
@@ -48,6 +49,8 @@ struct Options {
     bool invulnerable = false;
     // List the mods instead of playing.
     bool listMods = false;
+    // List the high scores of Records/ instead of playing.
+    bool scores = false;
 };
 
 // The answer for main: play with the options, or print the output (help,
