@@ -144,11 +144,12 @@ void WaveManager::dropEscaped() {
     if (!m_escapesLeave) {
         return;
     }
-    const auto gone = std::remove_if(m_escadron.begin(), m_escadron.end(), [](Foe* foe) {
+    const auto gone = std::remove_if(m_escadron.begin(), m_escadron.end(), [this](Foe* foe) {
         if (foe->getPos()->x <= kRightEdge) {
             return false;
         }
         delete foe;
+        ++m_escapesLetGo;
         return true;
     });
     m_escadron.erase(gone, m_escadron.end());
@@ -168,6 +169,7 @@ void WaveManager::reset() {
     m_allDead = true;
     m_complete = false;
     m_skipped = 0;
+    m_escapesLetGo = 0;
 }
 
 // The wave number counts the skipped waves as read: the overlay shows the

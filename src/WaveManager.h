@@ -67,6 +67,9 @@ public:
     // the wave, deleted, instead of losing the mission, so the wave can
     // still be destroyed. Off after construction; reset leaves it as it is.
     void letEscapesLeave(bool leave) { m_escapesLeave = leave; }
+    // The enemy ships that have left so since reset, for a mission that
+    // makes each of them cost the player something.
+    Uint32 escapesLetGo() const { return m_escapesLetGo; }
 
     Uint16 getLvl() const { return m_lvl; }
     std::string getPlanet() const { return m_planet; }
@@ -88,6 +91,7 @@ protected:
     // The waves skipped by startAtWave since reset.
     Uint16 m_skipped = 0;
     bool m_escapesLeave = false;
+    Uint32 m_escapesLetGo = 0;
 
 private:
     // Removes the ships that have got past the right edge, when they leave.

@@ -113,6 +113,9 @@ constexpr const char* kUsage =
     "  Escape               back to the hangar (the mission counts as won once\n"
     "                       \"Mission accomplie !\" shows)\n"
     "  P or Pause           pause (so does the window losing the keyboard)\n"
+    "  C                    while GAME OVER shows, before \"Mission accomplie !\":\n"
+    "                       the wave again with the ship whole (each continue\n"
+    "                       is counted in the mission's result)\n"
     "\n"
     "Everywhere:\n"
     "  F1 or H              help\n"
@@ -133,7 +136,14 @@ constexpr const char* kUsage =
     "fire_brexit fire_hecto fire_sniper fire_all leave launch next_ship\n"
     "previous_ship next_pilot previous_pilot next_level previous_level\n"
     "point_forward point_back pause mute fullscreen help new_pilot steer_up\n"
-    "steer_down.\n";
+    "steer_down continue.\n"
+    "\n"
+    "Assists, off unless the settings file turns them on (a mission flown with\n"
+    "one says so and enters no high score): assist_escapes = true (an enemy that\n"
+    "gets past costs a quarter of the heart's armour instead of the mission),\n"
+    "game_speed = 50 to 100 (percent), autofire = true (every weapon fires\n"
+    "without a key), invulnerable = true (no damage; no victory, loot or save),\n"
+    "heart_marker = true (a frame around your heart cell).\n";
 
 const OptionName* findOption(const std::string& name) {
     const auto* found =
