@@ -42,8 +42,7 @@ struct MissionFeatures {
     // Whether any assist above, or the invulnerable ship, is in play: such
     // a mission enters no high score and says so in its result.
     bool anyAssist() const {
-        return invulnerable || assistEscapes || gameSpeed != kFullSpeed || autofire ||
-               heartMarker;
+        return invulnerable || assistEscapes || gameSpeed != kFullSpeed || autofire || heartMarker;
     }
     static constexpr int kFullSpeed = 100;
     static constexpr int kSlowestSpeed = 50;
