@@ -179,6 +179,12 @@ void WaveManager::startAtWave(Uint16 first) {
     m_lvl = m_skipped;
 }
 
+void WaveManager::restartAt(Uint16 wave) {
+    reset();
+    startAtWave(wave);
+    m_chrono = clockNow() - kWavePause - 1;
+}
+
 bool WaveManager::allDead() {
     return std::none_of(m_escadron.begin(), m_escadron.end(),
                         [](Foe* foe) { return foe != nullptr && foe->getIsAlive(); });

@@ -60,6 +60,10 @@ public:
     // planet whose wave first cannot be read is complete at once, as one
     // whose first wave file is missing.
     void startAtWave(Uint16 first);
+    // For a continue: back to the start of that wave, its ships gone, the
+    // wave read at the next update without the pause between waves, as a
+    // mission's first wave is.
+    void restartAt(Uint16 wave);
     // Whether the mission has read a wave since reset: one complete without
     // it fought nothing.
     bool hasReadWave() const { return m_lvl > m_skipped; }

@@ -74,17 +74,18 @@ bool Game::continueAsked() {
            !m_waver.hasWon();
 }
 
-// A wave already destroyed, its successor awaited, is over: the next one is
-// the wave played again. The wave comes at once, the wait after the wave
-// before having passed; the ship glides in from the right edge as at the
-// mission's start, and the music starts again.
+// A wave whose ships were all destroyed, its successor awaited, is over:
+// the next one is the wave played again. A wave whose last ships got past
+// (with the escapes assist) is played again itself. The wave comes at once,
+// as a mission's first wave does; the ship glides in from the right edge as
+// at the mission's start, and the music starts again.
 void Game::continueMission() {
     ++m_assists.continues;
+    const std::vector<Foe*>& foes = *m_waver.getFoes();
     const Uint16 current = m_waver.getLvl();
-    const Uint16 wave = m_waver.allDead() ? static_cast<Uint16>(current + 1) : current;
+    const bool destroyed = !foes.empty() && m_waver.allDead();
     m_hiter.clean();
-    m_waver.reset();
-    m_waver.startAtWave(wave);
+    m_waver.restartAt(destroyed ? static_cast<Uint16>(current + 1) : current);
     m_player.loadShape("Ships/" + m_shipName + ".txt");
     m_player.setPos(static_cast<Sint16>(m_screen->w), static_cast<Sint16>(m_screen->h / 2));
     m_assists.escapes.start(m_player, m_waver.escapesLetGo());
