@@ -15,6 +15,8 @@
 #include "Mission/HeartMarker.h"
 #include "Replay/ReplayRecorder.h"
 #include "Replay/ReplayText.h"
+#include "Screens/HelpOverlay.h"
+#include "Settings/Options.h"
 #include "Settings/Settings.h"
 #include "TestSupport.h"
 
@@ -397,6 +399,73 @@ TEST(AssistSettings, AreReadFromTheFileWithinTheirRange) {
     defaults.setGameSpeed(300);
     EXPECT_EQ(defaults.gameSpeed(), 100);
     Log::redirect(nullptr);
+}
+
+// The command line turns assists on for one run, over the settings, which
+// keep what they hold; a speed the game never goes is refused.
+TEST(AssistOptions, TheCommandLineTurnsThemOnForThisRun) {
+    struct OptionCase {
+        std::vector<const char*> args;
+        bool escapes;
+        int speed;
+        bool autofire;
+        bool marker;
+    };
+    const OptionCase cases[] = {
+        {{"korvath"}, false, 100, false, false},
+        {{"korvath", "--assist-escapes"}, true, 100, false, false},
+        {{"korvath", "--game-speed", "60"}, false, 60, false, false},
+        {{"korvath", "--game-speed=50", "--autofire", "--heart-marker"}, false, 50, true, true},
+    };
+    for (const OptionCase& c : cases) {
+        const CommandLine command =
+            parseCommandLine(static_cast<int>(c.args.size()), c.args.data(), "test");
+        ASSERT_TRUE(command.play) << command.errors;
+        Settings settings;
+        settings.applyOptions(command.options);
+        EXPECT_EQ(settings.assistEscapes(), c.escapes) << c.args.size();
+        EXPECT_EQ(settings.gameSpeed(), c.speed) << c.args.size();
+        EXPECT_EQ(settings.autofire(), c.autofire) << c.args.size();
+        EXPECT_EQ(settings.heartMarker(), c.marker) << c.args.size();
+    }
+    for (const char* bad : {"49", "101", "fast", ""}) {
+        const char* args[] = {"korvath", "--game-speed", bad};
+        const CommandLine command = parseCommandLine(3, args, "test");
+        EXPECT_FALSE(command.play) << bad;
+        EXPECT_EQ(command.status, 2) << bad;
+        EXPECT_NE(command.errors.find("for --game-speed (50 to 100)"), std::string::npos)
+            << command.errors;
+    }
+}
+
+// The help names the continue's key as it is bound, and every assist by
+// its setting, within the panel's right column.
+TEST(AssistHelp, TheHelpListsTheContinueAndTheAssists) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    Bindings bindings = Bindings::defaults();
+    const HelpOverlay help(bindings, false, "/home/pilot/Saves");
+    std::vector<std::string> texts;
+    for (const HelpOverlay::Line& line : help.lines()) {
+        texts.push_back(line.text);
+        // Above the closing line, the panel's last.
+        if (line.x == 660) {
+            EXPECT_LT(line.y, 668 - 11) << line.text;
+        }
+    }
+    const auto shows = [&texts](const std::string& wanted) {
+        for (const std::string& text : texts) {
+            if (text.find(wanted) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(shows("Apres GAME OVER, reprendre la vague : C"));
+    for (const char* setting :
+         {"assist_escapes", "game_speed", "autofire", "invulnerable", "heart_marker"}) {
+        EXPECT_TRUE(shows(std::string("  ") + setting + " : ")) << setting;
+    }
+    SDL_Quit();
 }
 
 // The recording's words for the assists read back as they were written; a

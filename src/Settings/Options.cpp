@@ -24,6 +24,10 @@ enum class Action {
     Ship,
     Pilot,
     Invulnerable,
+    AssistEscapes,
+    GameSpeed,
+    Autofire,
+    HeartMarker,
     Help,
     Version
 };
@@ -34,7 +38,7 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 16> kOptionNames = {{
+constexpr std::array<OptionName, 20> kOptionNames = {{
     {"--fullscreen", Action::Fullscreen, false},
     {"--windowed", Action::Windowed, false},
     {"--scale", Action::Scale, true},
@@ -48,6 +52,10 @@ constexpr std::array<OptionName, 16> kOptionNames = {{
     {"--ship", Action::Ship, true},
     {"--pilot", Action::Pilot, true},
     {"--invulnerable", Action::Invulnerable, false},
+    {"--assist-escapes", Action::AssistEscapes, false},
+    {"--game-speed", Action::GameSpeed, true},
+    {"--autofire", Action::Autofire, false},
+    {"--heart-marker", Action::HeartMarker, false},
     {"--help", Action::Help, false},
     {"-h", Action::Help, false},
     {"--version", Action::Version, false},
@@ -86,6 +94,8 @@ constexpr const char* kUsage =
     "      --invulnerable   with --fly: the ship takes no damage and enemies\n"
     "                       that get past it leave the wave; the mission counts\n"
     "                       no victory\n"
+    "      --assist-escapes --game-speed N --autofire --heart-marker\n"
+    "                       the assists below, for this run (N: 50 to 100)\n"
     "  -h, --help           show this help and end\n"
     "      --version        show the version and end\n"
     "\n"
@@ -199,6 +209,15 @@ std::optional<Uint16> parseWave(const std::string& text) {
     return static_cast<Uint16>(wave);
 }
 
+// A game speed: a whole percentage from 50 to 100.
+std::optional<int> parseGameSpeed(const std::string& text) {
+    const std::optional<int> speed = parseVolume(text);
+    if (!speed || *speed < 50) {
+        return std::nullopt;
+    }
+    return speed;
+}
+
 // A flight's choice given without the flight, or a flight beside a replay.
 std::optional<CommandLine> checkFlight(const Options& options, bool waveGiven) {
     const bool flying = !options.flyPlanet.empty();
@@ -277,6 +296,21 @@ std::optional<CommandLine> apply(Action action, const std::string& value, Option
     }
     case Action::Invulnerable:
         options.invulnerable = true;
+        break;
+    case Action::AssistEscapes:
+        options.assistEscapes = true;
+        break;
+    case Action::GameSpeed:
+        options.gameSpeed = parseGameSpeed(value);
+        if (!options.gameSpeed) {
+            return failure("bad value " + quoted(value) + " for --game-speed (50 to 100)");
+        }
+        break;
+    case Action::Autofire:
+        options.autofire = true;
+        break;
+    case Action::HeartMarker:
+        options.heartMarker = true;
         break;
     case Action::Help:
         return ending(usageText());

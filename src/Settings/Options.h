@@ -14,6 +14,8 @@
 //   --verify FILE             plays a replay file headless and checks it
 //   --fly PLANET              flies that planet's mission at once, then ends;
 //     --wave N, --ship SHIP, --pilot PILOT, --invulnerable  its choices
+//   --assist-escapes, --game-speed N, --autofire, --heart-marker
+//                             the assists, for this run
 //   -h, --help                the options and the controls, on standard error
 //   --version                 "korvath <version>" on standard error
 //
@@ -45,6 +47,11 @@ struct Options {
     bool noMusic = false;
     bool verify = false;
     bool invulnerable = false;
+    // The assists asked for this run; unset leaves the settings'.
+    bool assistEscapes = false;
+    std::optional<int> gameSpeed;
+    bool autofire = false;
+    bool heartMarker = false;
 };
 
 // The answer for main: play with the options, or print the output (help,

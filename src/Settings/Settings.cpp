@@ -392,6 +392,17 @@ void Settings::applyOptions(const Options& options) {
     if (options.noMusic) {
         m_values[Music] = 0.0;
     }
+    const std::pair<bool, Entry> assists[] = {{options.assistEscapes, AssistEscapes},
+                                              {options.autofire, Autofire},
+                                              {options.heartMarker, HeartMarker}};
+    for (const auto& [asked, entry] : assists) {
+        if (asked) {
+            m_values[entry] = 1.0;
+        }
+    }
+    if (options.gameSpeed) {
+        m_values[GameSpeed] = *options.gameSpeed;
+    }
 }
 
 bool Settings::fullscreen() const {
