@@ -78,7 +78,8 @@ void Game::configure(Settings& settings, bool audio) {
 
 void Game::prepareFlight(Uint16 firstWave, bool invulnerable) {
     m_features.firstWave = firstWave;
-    m_features.invulnerable = invulnerable;
+    m_assists.flightInvulnerable = invulnerable;
+    m_features.invulnerable = invulnerable || m_features.invulnerable;
 }
 
 // A window that cannot take the mode stays as the game's set-up opened it. A

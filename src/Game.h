@@ -16,6 +16,7 @@
 #include "Hangar/RefusalFlash.h"
 #include "Hangar/SaveNotices.h"
 #include "HitManager.h"
+#include "Mission/AssistState.h"
 #include "Mission/MissionFeatures.h"
 #include "Mission/MissionWorld.h"
 #include "Mission/PlayerFrames.h"
@@ -70,7 +71,12 @@ public:
     // The name of the ship the hangar loaded last into the player's ship.
     const std::string& getShipName() const { return m_shipName; }
     // The same pieces, for what follows a mission (the recorder, a replay).
-    MissionWorld world() { return {m_player, m_waver, m_hiter, m_score, m_shipName}; }
+    MissionWorld world() {
+        return {m_player, m_waver, m_hiter, m_score, m_shipName, &m_assists.continues};
+    }
+    // The continues the player used in the mission being played, or just
+    // closed (C after "GAME OVER").
+    int continuesUsed() const { return m_assists.continues; }
 
     // The player's settings (window, sound, controls), used from init on and
     // written when the player changes one in the game; not owned. It turns on
@@ -122,7 +128,8 @@ public:
     // standing for it.
     std::string shipPath(const std::string& name) const;
     // A test flight's choices, after configure: the wave its missions start
-    // at, and whether the ship is invulnerable (nothing is then saved).
+    // at, and whether the ship is invulnerable (nothing is then saved); the
+    // settings' invulnerable assist makes it so too.
     void prepareFlight(Uint16 firstWave, bool invulnerable);
     // The planet name of a level's header line: without its ">" marker and
     // the separator after it. A line too short for both gives an empty name.
@@ -201,6 +208,24 @@ private:
     Uint32 paceFrame(Uint32 lastFresh);
     // Waits out a frame of the wait for Escape's release, showing it.
     void paceRelease();
+
+    // The assists and the continue, beside the mission's designed steps.
+    // The assists of the settings, as each mission begins.
+    void takeAssistSettings();
+    void startAssists();
+    // The simulation's frame, unless the slowed pace skips it: then the
+    // clock stands still until the next frame begins.
+    void playPacedFrame();
+    void restartStoppedClock();
+    void chargeEscapes();
+    void drawAssistMarks();
+    // C while "GAME OVER" shows and the mission is not complete.
+    bool continueAsked();
+    bool gameOverShows();
+    // The current wave again, its shots gone, the ship whole and gliding in.
+    void continueMission();
+    // The key the game-over prompt names for a continue; empty for none.
+    std::string continueKeyName();
 
     // One poll of the input, read into the frame's controls.
     void poll();
@@ -334,6 +359,7 @@ private:
     RecordBook m_records;
     PilotRecords m_pilotRecords;
     std::string m_missionPlanet;
+    AssistState m_assists;
 };
 
 #endif

@@ -145,11 +145,12 @@ void WaveManager::dropEscaped() {
     if (!m_escapesLeave) {
         return;
     }
-    const auto gone = std::remove_if(m_escadron.begin(), m_escadron.end(), [](Foe* foe) {
+    const auto gone = std::remove_if(m_escadron.begin(), m_escadron.end(), [this](Foe* foe) {
         if (foe->getPos()->x <= kRightEdge) {
             return false;
         }
         delete foe;
+        ++m_escapesLetGo;
         return true;
     });
     m_escadron.erase(gone, m_escadron.end());
@@ -169,6 +170,7 @@ void WaveManager::reset() {
     m_allDead = true;
     m_complete = false;
     m_skipped = 0;
+    m_escapesLetGo = 0;
 }
 
 // The wave number counts the skipped waves as read: the overlay shows the
@@ -176,6 +178,12 @@ void WaveManager::reset() {
 void WaveManager::startAtWave(Uint16 first) {
     m_skipped = first > 1 ? static_cast<Uint16>(first - 1) : 0;
     m_lvl = m_skipped;
+}
+
+void WaveManager::restartAt(Uint16 wave) {
+    reset();
+    startAtWave(wave);
+    m_chrono = clockNow() - kWavePause - 1;
 }
 
 bool WaveManager::allDead() {

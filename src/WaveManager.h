@@ -61,6 +61,10 @@ public:
     // planet whose wave first cannot be read is complete at once, as one
     // whose first wave file is missing.
     void startAtWave(Uint16 first);
+    // For a continue: back to the start of that wave, its ships gone, the
+    // wave read at the next update without the pause between waves, as a
+    // mission's first wave is.
+    void restartAt(Uint16 wave);
     // Whether the mission has read a wave since reset: one complete without
     // it fought nothing.
     bool hasReadWave() const { return m_lvl > m_skipped; }
@@ -68,6 +72,9 @@ public:
     // the wave, deleted, instead of losing the mission, so the wave can
     // still be destroyed. Off after construction; reset leaves it as it is.
     void letEscapesLeave(bool leave) { m_escapesLeave = leave; }
+    // The enemy ships that have left so since reset, for a mission that
+    // makes each of them cost the player something.
+    Uint32 escapesLetGo() const { return m_escapesLetGo; }
 
     // Where the wave and shape files are read from once mods are read: a
     // mod's files in place of the campaign's, a mod planet's shared enemies;
@@ -95,6 +102,7 @@ protected:
     Uint16 m_skipped = 0;
     bool m_escapesLeave = false;
     const ModFiles* m_files = nullptr;
+    Uint32 m_escapesLetGo = 0;
 
 private:
     // Removes the ships that have got past the right edge, when they leave.

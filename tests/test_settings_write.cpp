@@ -39,6 +39,11 @@ const std::string kNewFileHeader =
     "#   music_volume = 0 to 100\n"
     "#   mute = true or false\n"
     "#   music = true or false\n"
+    "#   assist_escapes = true or false (an escape costs the heart armour)\n"
+    "#   game_speed = 50 to 100 (percent)\n"
+    "#   autofire = true or false\n"
+    "#   invulnerable = true or false (nothing is won or saved)\n"
+    "#   heart_marker = true or false\n"
     "#   bind_<name> = a key, for the key bindings\n";
 
 // The player's own file, with everything a player might put in it.

@@ -20,9 +20,6 @@
 
 namespace {
 
-// Where the hangar shows the ship it loads, as a mission then finds it.
-constexpr Sint16 kHangarShipX = 50;
-constexpr Sint16 kHangarShipY = 100;
 // The wave manager's pause before it calls a wave.
 constexpr Uint32 kWavePause = 3000;
 constexpr int kUnusable = 2;
@@ -98,15 +95,15 @@ SDL_Rect rectAt(const AimPoint& point) {
     return rect;
 }
 
-// The recorded ship loaded as the hangar loads it, with what it kept from
+// The recorded ship loaded as the hangar loads it (by its name, which a
+// continue loads it by again), with what it kept from
 // the missions before: its weapons still reloading (a volley at the clock of
 // the last one sets each timer; the shots go as the mission begins) and the
 // guided weapons' last aiming points.
 void prepareShip(Game& game, const Replay& replay) {
-    Ally& ship = game.getPlayer();
     game.readMods();
-    ship.loadShape(game.shipPath(replay.ship));
-    ship.setPos(kHangarShipX, kHangarShipY);
+    game.boardShip(replay.ship);
+    Ally& ship = game.getPlayer();
     MissionClock& clock = game.getClock();
     for (const Reload& reload : replay.reloads) {
         clock.follow(reload.clock);

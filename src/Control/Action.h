@@ -48,6 +48,8 @@ enum class Action {
     SteerDown,
     // The hangar: every index and the files they name read again.
     Reload,
+    // The mission, while "GAME OVER" shows: the wave again, the ship whole.
+    Continue,
     Count
 };
 

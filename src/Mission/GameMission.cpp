@@ -30,6 +30,7 @@ bool Game::missionFrame() {
     if (m_controls.closeAsked() || leaveAsked()) {
         return false;
     }
+    restartStoppedClock();
     if (!readMissionControls()) {
         return false;
     }
@@ -88,11 +89,13 @@ void Game::startMission(const std::string& planet) {
     m_hiter.clean();
     m_waver.reset();
     m_waver.setPlanet(planet);
+    takeAssistSettings();
     m_frames->begin(planet, m_clock, m_features);
     m_player.setInvulnerable(m_features.invulnerable);
-    m_waver.letEscapesLeave(m_features.invulnerable);
+    m_waver.letEscapesLeave(m_features.invulnerable || m_features.assistEscapes);
     m_waver.startAtWave(static_cast<Uint16>(m_features.firstWave));
     startTally(planet);
+    startAssists();
     m_stingPlayed = false;
     m_sound.playMissionMusic(planet);
 }
@@ -115,16 +118,21 @@ void Game::runMissionFrame() {
         openOverlay(std::make_unique<PauseOverlay>());
     }
     if (m_overlay == nullptr) {
-        playMissionFrame();
+        if (continueAsked()) {
+            continueMission();
+        }
+        playPacedFrame();
     }
 }
 
 void Game::playMissionFrame() {
-    m_player.scroll(m_controls.pointerYRel());
+    m_player.scroll(m_controls.pointerYRel() + m_assists.heldMotion);
+    m_assists.heldMotion = 0;
     fireHeldWeapons();
     m_player.enableThruster(m_waver.hasWon());
     m_player.update();
     m_waver.update();
+    chargeEscapes();
     aimGuidedWeapons();
     m_hiter.update();
 }
@@ -132,7 +140,7 @@ void Game::playMissionFrame() {
 // Fired whether or not the ship is alive or the mission complete: the ship's
 // mounts and reload times decide what really leaves.
 void Game::fireHeldWeapons() {
-    const bool fireAll = m_controls.held(Action::FireAll);
+    const bool fireAll = m_features.autofire || m_controls.held(Action::FireAll);
     for (const int weapId : kFireOrder) {
         if (fireAll || m_controls.held(fireAction(weapId))) {
             m_player.fire(weapId);
@@ -154,12 +162,14 @@ void Game::drawMission() {
     SDL_FillRect(m_screen, nullptr, 0);
     m_waver.draw(m_screen);
     m_player.draw(m_screen);
+    drawAssistMarks();
     m_hiter.draw(m_screen);
-    if (!m_player.getIsAlive() || m_waver.hasLost()) {
+    if (gameOverShows()) {
         printGameOver();
         if (m_features.hints) {
             GameOverPrompt::draw(m_screen,
-                                 {!m_player.getIsAlive(), m_waver.hasLost(), m_waver.hasWon()});
+                                 {!m_player.getIsAlive(), m_waver.hasLost(), m_waver.hasWon()},
+                                 continueKeyName());
         }
     }
     drawResults();
@@ -180,6 +190,7 @@ void Game::closeMission() {
         closeOverlay();
     }
     m_inMission = false;
+    restartStoppedClock();
     m_clock.release();
     const bool victory = m_waver.hasWon();
     m_won = m_player.getIsAlive() && victory;

@@ -7,9 +7,9 @@
 // mission's frames ask for a feature, never whether the game was configured,
 // so a recorded mission played again with the features it was played with
 // goes exactly the same way. Those that change what a mission does (the
-// pause, the help, the pad, a test flight's invulnerable ship and first
-// wave) are kept in its recording; the others only change what is shown,
-// what the hangar lets go or how the frames are paced.
+// pause, the help, the pad, the invulnerable ship, a test flight's first
+// wave, the player's assists) are kept in its recording; the others only
+// change what is shown, what the hangar lets go or how the frames are paced.
 
 #include <string>
 
@@ -26,6 +26,32 @@ struct MissionFeatures {
     bool invulnerable = false;
     // The wave a mission starts at; a test flight may skip the earlier ones.
     unsigned firstWave = 1;
+
+    // The player's assists, from the settings. An enemy that gets past the
+    // right edge leaves the wave and wears the heart cell's armour down
+    // instead of losing the mission.
+    bool assistEscapes = false;
+    // The mission's pace in percent, 50 to 100: the simulation plays that
+    // share of the frames, on a fixed pattern, its clock standing still in
+    // the others.
+    int gameSpeed = kFullSpeed;
+    // Every weapon fires in every frame, as if the fire-all key were held.
+    bool autofire = false;
+    // A frame drawn around the player's heart cell.
+    bool heartMarker = false;
+    // Whether any assist above, or the invulnerable ship, is in play: such
+    // a mission enters no high score and says so in its result.
+    bool anyAssist() const {
+        return invulnerable || assistEscapes || gameSpeed != kFullSpeed || autofire || heartMarker;
+    }
+    static constexpr int kFullSpeed = 100;
+    static constexpr int kSlowestSpeed = 50;
+
+    // C, while "GAME OVER" shows and the mission is not complete, plays the
+    // wave again with the ship whole. Not kept in a recording: a recording
+    // presses Continue only where its game offered it, so a replay plays
+    // every continue it holds.
+    bool continues = false;
 
     // N opens the new pilot's prompt in the hangar.
     bool newPilot = false;
@@ -89,16 +115,20 @@ struct MissionFeatures {
         features.windowsLineEnds = true;
         features.mods = true;
         features.results = true;
+        features.continues = true;
         return features;
     }
 
     // The features a recording keeps, as the words of its "features" line
     // ("-" for none); a first wave past the first is the word
-    // "start-wave=N".
+    // "start-wave=N", a slowed game "game-speed=N".
     std::string recordedText() const;
     // Takes the recorded features of such words; false, with the word it
     // does not know, for any other.
     bool readRecorded(const std::string& text, std::string& unknown);
+    // The features a recording keeps, taken from another: a replay plays
+    // with the recorded ones, whatever the game offers.
+    void takeRecorded(const MissionFeatures& recorded);
 };
 
 #endif

@@ -20,6 +20,11 @@ struct MissionWorld {
     Score& pilot;
     // The name of the ship the hangar loaded last into the player's ship.
     const std::string& shipName;
+    // The continues used in the mission (C after "GAME OVER"); none when
+    // the world was made without them.
+    const int* continues = nullptr;
+
+    int continuesUsed() const { return continues != nullptr ? *continues : 0; }
 };
 
 #endif

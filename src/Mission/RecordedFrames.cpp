@@ -9,19 +9,16 @@
 
 #include <cstdlib>
 
-// What the pause, the help, the pad and a test flight's choices did is in the recording: it plays
-// with them as it was made, whatever this game offers; what it shows and how
-// it paces stays this game's.
+// What the pause, the help, the pad, the assists and a test flight's choices
+// did is in the recording: it plays with them as it was made, whatever this
+// game offers, and with every continue its frames press; what it shows and
+// how it paces stays this game's.
 void RecordedFrames::begin(const std::string& /*planet*/, MissionClock& clock,
                            MissionFeatures& features) {
     std::srand(m_recording.seed());
     clock.follow(m_recording.clockStart());
-    const MissionFeatures recorded = m_recording.features();
-    features.pause = recorded.pause;
-    features.help = recorded.help;
-    features.pad = recorded.pad;
-    features.invulnerable = recorded.invulnerable;
-    features.firstWave = recorded.firstWave;
+    features.takeRecorded(m_recording.features());
+    features.continues = true;
 }
 
 bool RecordedFrames::read(Controls& controls, MissionClock& clock, Uint32& step) {

@@ -17,8 +17,10 @@ constexpr Sint16 kRowStep = 10;
 const char* const GameOverPrompt::kPrompt = "Appuyer sur ECHAP pour rentrer a la base.";
 const char* const GameOverPrompt::kHeartDestroyed = "Le coeur de votre vaisseau est detruit.";
 const char* const GameOverPrompt::kEnemyThrough = "Un vaisseau ennemi a passe le bord droit.";
+const char* const GameOverPrompt::kContinue = " : continuer (la vague reprend, vaisseau repare)";
 
-std::vector<GameOverPrompt::Line> GameOverPrompt::lines(const MissionLoss& loss) {
+std::vector<GameOverPrompt::Line> GameOverPrompt::lines(const MissionLoss& loss,
+                                                        const std::string& continueKey) {
     std::vector<Line> out;
     if (!loss.missionComplete) {
         out.push_back(Line{kLeft, kPromptY, kPrompt});
@@ -31,11 +33,15 @@ std::vector<GameOverPrompt::Line> GameOverPrompt::lines(const MissionLoss& loss)
             y = static_cast<Sint16>(y + kRowStep);
         }
     }
+    if (!loss.missionComplete && !continueKey.empty()) {
+        out.push_back(Line{kLeft, y, continueKey + kContinue});
+    }
     return out;
 }
 
-void GameOverPrompt::draw(SDL_Surface* screen, const MissionLoss& loss) {
-    for (const Line& line : lines(loss)) {
+void GameOverPrompt::draw(SDL_Surface* screen, const MissionLoss& loss,
+                          const std::string& continueKey) {
+    for (const Line& line : lines(loss, continueKey)) {
         drawText(screen, line.x, line.y, line.text, kWhiteText);
     }
 }

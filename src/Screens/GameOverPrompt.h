@@ -26,6 +26,8 @@ public:
     static const char* const kPrompt;
     static const char* const kHeartDestroyed;
     static const char* const kEnemyThrough;
+    // After the key's name: what a continue does.
+    static const char* const kContinue;
 
     struct Line {
         Sint16 x;
@@ -35,10 +37,14 @@ public:
 
     // The prompt right under the banner, at (12, 40); when the mission is
     // also complete, the victory's prompt is already there and says the
-    // same, so only the causes show, from (12, 50) down.
-    static std::vector<Line> lines(const MissionLoss& loss);
+    // same, so only the causes show, from (12, 50) down; then, while a
+    // continue is offered, its key.
+    // continueKey names the key that continues the mission; empty when
+    // none does.
+    static std::vector<Line> lines(const MissionLoss& loss, const std::string& continueKey = "");
     // Draws them in white, like the banner.
-    static void draw(SDL_Surface* screen, const MissionLoss& loss);
+    static void draw(SDL_Surface* screen, const MissionLoss& loss,
+                     const std::string& continueKey = "");
 };
 
 #endif

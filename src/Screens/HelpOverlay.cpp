@@ -61,6 +61,7 @@ constexpr ControlEntry kMissionControls[] = {
     {"Toutes les armes", Action::FireAll},
     {"Pause", Action::Pause},
     {"Rentrer a la base", Action::Leave},
+    {"Apres GAME OVER, reprendre la vague", Action::Continue},
 };
 
 constexpr ControlEntry kEverywhereControls[] = {
@@ -105,6 +106,12 @@ const RuleSection kRules[] = {
     {"Bouclier",
      {"Les cellules () du vaisseau forment un bouclier qui arrete les",
       "tirs tant qu'il tient, puis se recharge."}},
+    {"Aides (fichier des reglages, coupees d'origine)",
+     {"assist_escapes : un ennemi qui passe coute un quart du coeur",
+      "game_speed : vitesse du jeu, de 50 a 100 %", "autofire : toutes les armes tirent seules",
+      "invulnerable : aucun degat, ni victoire, butin ou sauvegarde",
+      "heart_marker : un cadre jaune autour du coeur",
+      "Avec une aide, la mission n'entre pas aux meilleurs scores."}},
 };
 
 std::string capitalised(const char* name) {

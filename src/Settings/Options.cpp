@@ -26,6 +26,10 @@ enum class Action {
     Invulnerable,
     Mods,
     Scores,
+    AssistEscapes,
+    GameSpeed,
+    Autofire,
+    HeartMarker,
     Help,
     Version
 };
@@ -36,7 +40,7 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 18> kOptionNames = {{
+constexpr std::array<OptionName, 22> kOptionNames = {{
     {"--fullscreen", Action::Fullscreen, false},
     {"--windowed", Action::Windowed, false},
     {"--scale", Action::Scale, true},
@@ -52,6 +56,10 @@ constexpr std::array<OptionName, 18> kOptionNames = {{
     {"--invulnerable", Action::Invulnerable, false},
     {"--mods", Action::Mods, false},
     {"--scores", Action::Scores, false},
+    {"--assist-escapes", Action::AssistEscapes, false},
+    {"--game-speed", Action::GameSpeed, true},
+    {"--autofire", Action::Autofire, false},
+    {"--heart-marker", Action::HeartMarker, false},
     {"--help", Action::Help, false},
     {"-h", Action::Help, false},
     {"--version", Action::Version, false},
@@ -93,6 +101,8 @@ constexpr const char* kUsage =
     "      --mods           list the mods of mods/ in the order they are read\n"
     "                       (mods/mods.txt), what each adds and replaces, and end\n"
     "      --scores         list the high scores of Records/, verifying each recording\n"
+    "      --assist-escapes --game-speed N --autofire --heart-marker\n"
+    "                       the assists below, for this run (N: 50 to 100)\n"
     "  -h, --help           show this help and end\n"
     "      --version        show the version and end\n"
     "\n"
@@ -120,6 +130,9 @@ constexpr const char* kUsage =
     "  Escape               back to the hangar (the mission counts as won once\n"
     "                       \"Mission accomplie !\" shows)\n"
     "  P or Pause           pause (so does the window losing the keyboard)\n"
+    "  C                    while GAME OVER shows, before \"Mission accomplie !\":\n"
+    "                       the wave again with the ship whole (each continue\n"
+    "                       is counted in the mission's result)\n"
     "\n"
     "Everywhere:\n"
     "  F1 or H              help\n"
@@ -140,7 +153,14 @@ constexpr const char* kUsage =
     "fire_brexit fire_hecto fire_sniper fire_all leave launch next_ship\n"
     "previous_ship next_pilot previous_pilot next_level previous_level\n"
     "point_forward point_back pause mute fullscreen help new_pilot steer_up\n"
-    "steer_down.\n";
+    "steer_down continue.\n"
+    "\n"
+    "Assists, off unless the settings file turns them on (a mission flown with\n"
+    "one says so and enters no high score): assist_escapes = true (an enemy that\n"
+    "gets past costs a quarter of the heart's armour instead of the mission),\n"
+    "game_speed = 50 to 100 (percent), autofire = true (every weapon fires\n"
+    "without a key), invulnerable = true (no damage; no victory, loot or save),\n"
+    "heart_marker = true (a frame around your heart cell).\n";
 
 const OptionName* findOption(const std::string& name) {
     const auto* found =
@@ -194,6 +214,15 @@ std::optional<Uint16> parseWave(const std::string& text) {
         return std::nullopt;
     }
     return static_cast<Uint16>(wave);
+}
+
+// A game speed: a whole percentage from 50 to 100.
+std::optional<int> parseGameSpeed(const std::string& text) {
+    const std::optional<int> speed = parseVolume(text);
+    if (!speed || *speed < 50) {
+        return std::nullopt;
+    }
+    return speed;
 }
 
 // A flight's choice given without the flight, or a flight beside a replay.
@@ -280,6 +309,21 @@ std::optional<CommandLine> apply(Action action, const std::string& value, Option
         break;
     case Action::Scores:
         options.scores = true;
+        break;
+    case Action::AssistEscapes:
+        options.assistEscapes = true;
+        break;
+    case Action::GameSpeed:
+        options.gameSpeed = parseGameSpeed(value);
+        if (!options.gameSpeed) {
+            return failure("bad value " + quoted(value) + " for --game-speed (50 to 100)");
+        }
+        break;
+    case Action::Autofire:
+        options.autofire = true;
+        break;
+    case Action::HeartMarker:
+        options.heartMarker = true;
         break;
     case Action::Help:
         return ending(usageText());

@@ -16,6 +16,8 @@
 //     --wave N, --ship SHIP, --pilot PILOT, --invulnerable  its choices
 //   --mods                    the mods of mods/ and what each adds, then ends
 //   --scores                  lists the high scores, each recording verified
+//   --assist-escapes, --game-speed N, --autofire, --heart-marker
+//                             the assists, for this run
 //   -h, --help                the options and the controls, on standard error
 //   --version                 "korvath <version>" on standard error
 //
@@ -51,6 +53,11 @@ struct Options {
     bool listMods = false;
     // List the high scores of Records/ instead of playing.
     bool scores = false;
+    // The assists asked for this run; unset leaves the settings'.
+    bool assistEscapes = false;
+    std::optional<int> gameSpeed;
+    bool autofire = false;
+    bool heartMarker = false;
 };
 
 // The answer for main: play with the options, or print the output (help,

@@ -28,9 +28,24 @@ constexpr const char* kFileName = "/korvath/settings.txt";
 constexpr const char* kBindingPrefix = "bind_";
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 
-enum class Kind { Flag, Volume, Scale };
+enum class Kind { Flag, Volume, Scale, Speed };
 
-enum Entry : std::size_t { Fullscreen, Scale, EffectsVolume, MusicVolume, Mute, Music };
+enum Entry : std::size_t {
+    Fullscreen,
+    Scale,
+    EffectsVolume,
+    MusicVolume,
+    Mute,
+    Music,
+    AssistEscapes,
+    GameSpeed,
+    Autofire,
+    Invulnerable,
+    HeartMarker
+};
+
+// The slowest pace the game speed goes down to, in percent.
+constexpr int kSlowestSpeed = 50;
 
 struct SettingRule {
     Entry entry;
@@ -46,6 +61,11 @@ constexpr std::array<SettingRule, Settings::kEntryCount> kEntries = {{
     {MusicVolume, "music_volume", Kind::Volume, 100},
     {Mute, "mute", Kind::Flag, 0},
     {Music, "music", Kind::Flag, 1},
+    {AssistEscapes, "assist_escapes", Kind::Flag, 0},
+    {GameSpeed, "game_speed", Kind::Speed, 100},
+    {Autofire, "autofire", Kind::Flag, 0},
+    {Invulnerable, "invulnerable", Kind::Flag, 0},
+    {HeartMarker, "heart_marker", Kind::Flag, 0},
 }};
 
 constexpr bool entriesInOrder() {
@@ -60,7 +80,7 @@ static_assert(entriesInOrder(), "the entry table follows the Entry order");
 
 // What a new settings file starts with, so that a player who opens it finds
 // what it may hold.
-constexpr std::array<const char*, 9> kNewFileHeader = {{
+constexpr std::array<const char*, 14> kNewFileHeader = {{
     "# Korvath settings. The game writes a setting here when it changes in the game;",
     "# your comments and the order of the lines are kept. One \"name = value\" a line:",
     "#   fullscreen = true or false",
@@ -69,6 +89,11 @@ constexpr std::array<const char*, 9> kNewFileHeader = {{
     "#   music_volume = 0 to 100",
     "#   mute = true or false",
     "#   music = true or false",
+    "#   assist_escapes = true or false (an escape costs the heart armour)",
+    "#   game_speed = 50 to 100 (percent)",
+    "#   autofire = true or false",
+    "#   invulnerable = true or false (nothing is won or saved)",
+    "#   heart_marker = true or false",
     "#   bind_<name> = a key, for the key bindings",
 }};
 
@@ -87,6 +112,8 @@ const char* rangeOf(Kind kind) {
         return "0 to 100";
     case Kind::Scale:
         return "1 to 4";
+    case Kind::Speed:
+        return "50 to 100";
     }
     return "";
 }
@@ -105,6 +132,13 @@ std::optional<double> parseValue(Kind kind, const std::string& text) {
         return std::nullopt;
     case Kind::Scale:
         return parseScale(text);
+    case Kind::Speed:
+        if (const std::optional<int> speed = parseVolume(text)) {
+            if (*speed >= kSlowestSpeed) {
+                return *speed;
+            }
+        }
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -113,10 +147,21 @@ std::string quoted(const std::string& text) {
     return "\"" + shownText(text) + "\"";
 }
 
-// A volume past either end is read as that end, and said so.
-std::string clampedMessage(const SettingRule& rule, const std::string& value, int volume) {
+// A volume or a speed past either end is read as that end, and said so.
+std::string clampedMessage(const SettingRule& rule, const std::string& value, int number) {
+    const int lowest = rule.kind == Kind::Speed ? kSlowestSpeed : 0;
     return std::string(rule.name) + " " + quoted(value) + " is " +
-           (volume == 0 ? "below 0" : "above 100") + ", using " + std::to_string(volume);
+           (number == lowest ? "below " + std::to_string(lowest) : std::string("above 100")) +
+           ", using " + std::to_string(number);
+}
+
+// A whole number past the ends of a volume or a speed, brought within them.
+std::optional<int> clampedNumber(Kind kind, const std::string& value) {
+    const std::optional<int> number = parseClampedVolume(value);
+    if (!number || kind == Kind::Volume) {
+        return number;
+    }
+    return std::max(*number, kSlowestSpeed);
 }
 
 std::string formatValue(Kind kind, double value) {
@@ -291,10 +336,10 @@ void Settings::readLine(std::size_t index) {
         return;
     }
     std::optional<double> parsed = parseValue(rule->kind, value);
-    if (!parsed && rule->kind == Kind::Volume) {
-        if (const std::optional<int> volume = parseClampedVolume(value)) {
-            badLine(index, clampedMessage(*rule, value, *volume));
-            parsed = *volume;
+    if (!parsed && (rule->kind == Kind::Volume || rule->kind == Kind::Speed)) {
+        if (const std::optional<int> number = clampedNumber(rule->kind, value)) {
+            badLine(index, clampedMessage(*rule, value, *number));
+            parsed = *number;
         }
     }
     if (!parsed) {
@@ -347,6 +392,17 @@ void Settings::applyOptions(const Options& options) {
     if (options.noMusic) {
         m_values[Music] = 0.0;
     }
+    const std::pair<bool, Entry> assists[] = {{options.assistEscapes, AssistEscapes},
+                                              {options.autofire, Autofire},
+                                              {options.heartMarker, HeartMarker}};
+    for (const auto& [asked, entry] : assists) {
+        if (asked) {
+            m_values[entry] = 1.0;
+        }
+    }
+    if (options.gameSpeed) {
+        m_values[GameSpeed] = *options.gameSpeed;
+    }
 }
 
 bool Settings::fullscreen() const {
@@ -366,6 +422,21 @@ bool Settings::mute() const {
 }
 bool Settings::music() const {
     return m_values[Music] != 0.0;
+}
+bool Settings::assistEscapes() const {
+    return m_values[AssistEscapes] != 0.0;
+}
+int Settings::gameSpeed() const {
+    return static_cast<int>(m_values[GameSpeed]);
+}
+bool Settings::autofire() const {
+    return m_values[Autofire] != 0.0;
+}
+bool Settings::invulnerable() const {
+    return m_values[Invulnerable] != 0.0;
+}
+bool Settings::heartMarker() const {
+    return m_values[HeartMarker] != 0.0;
 }
 
 std::string Settings::binding(const std::string& name) const {
@@ -395,6 +466,21 @@ bool Settings::setMute(bool on) {
 }
 bool Settings::setMusic(bool on) {
     return change(Music, on ? 1.0 : 0.0);
+}
+bool Settings::setAssistEscapes(bool on) {
+    return change(AssistEscapes, on ? 1.0 : 0.0);
+}
+bool Settings::setGameSpeed(int percent) {
+    return change(GameSpeed, std::clamp(percent, kSlowestSpeed, 100));
+}
+bool Settings::setAutofire(bool on) {
+    return change(Autofire, on ? 1.0 : 0.0);
+}
+bool Settings::setInvulnerable(bool on) {
+    return change(Invulnerable, on ? 1.0 : 0.0);
+}
+bool Settings::setHeartMarker(bool on) {
+    return change(HeartMarker, on ? 1.0 : 0.0);
 }
 
 bool Settings::setBinding(const std::string& name, const std::string& value) {

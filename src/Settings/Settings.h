@@ -14,6 +14,11 @@
 //   music_volume = 100       0 to 100
 //   mute = false             no sound at all
 //   music = true             the music plays
+//   assist_escapes = false   an enemy that gets past costs the heart armour
+//   game_speed = 100         the mission's pace, 50 to 100 percent
+//   autofire = false         every weapon fires without a key held
+//   invulnerable = false     the ship takes no damage; nothing is won or saved
+//   heart_marker = false     a frame around the player's heart cell
 //   bind_<anything> = text   kept as written, for the key binding table
 //
 // A line whose first visible character is '#' is a comment. Lines the game
@@ -34,7 +39,7 @@ struct Options;
 class Settings {
 public:
     // The number of settings with a value of their own (bind_ entries apart).
-    static constexpr std::size_t kEntryCount = 6;
+    static constexpr std::size_t kEntryCount = 11;
 
     // The defaults, with no file: changes hold for this run only.
     Settings();
@@ -62,6 +67,12 @@ public:
     int musicVolume() const;
     bool mute() const;
     bool music() const;
+    // The assists, all off by default.
+    bool assistEscapes() const;
+    int gameSpeed() const;
+    bool autofire() const;
+    bool invulnerable() const;
+    bool heartMarker() const;
     // Every bind_ entry of the file, in its order, as name and value.
     const std::vector<std::pair<std::string, std::string>>& bindings() const { return m_bindings; }
     // The value of one bind_ entry; empty when the file has none.
@@ -79,6 +90,11 @@ public:
     bool setMusicVolume(int volume);
     bool setMute(bool on);
     bool setMusic(bool on);
+    bool setAssistEscapes(bool on);
+    bool setGameSpeed(int percent);
+    bool setAutofire(bool on);
+    bool setInvulnerable(bool on);
+    bool setHeartMarker(bool on);
     // A bind_ name of lower-case letters, digits and underscores, and a value
     // of printable characters; false, with a line on standard error, for
     // others, and false when the value is already the one held.
