@@ -6,6 +6,7 @@
 #include "Rules/GameLimits.h"
 #include "Rules/HangarIndex.h"
 #include "Screens/HelpOverlay.h"
+#include "Screens/OptionsScreen.h"
 #include "Screens/Overlay.h"
 #include "Screens/ScreenMarks.h"
 #include "Settings/BindingSettings.h"
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -106,7 +108,7 @@ void Game::startAdditions() {
 }
 
 void Game::handleDesktopKeys() {
-    if (!m_features.desktopKeys) {
+    if (!m_features.desktopKeys || (m_overlay != nullptr && m_overlay->takesEveryKey())) {
         return;
     }
     if (m_controls.pressed(Action::Fullscreen) ||
@@ -275,6 +277,42 @@ std::unique_ptr<Overlay> Game::updateOverlay() {
 void Game::openHelp() {
     openOverlay(std::make_unique<HelpOverlay>(m_bindings, m_pad != nullptr,
                                               HelpOverlay::currentSavesFolder()));
+}
+
+std::unique_ptr<Overlay> Game::makeOptions() {
+    OptionsScreen::Hooks hooks;
+    hooks.window = [this](bool fullscreen, double scale) { return applyWindow(fullscreen, scale); };
+    hooks.sound = [this] { applySoundSettings(); };
+    OptionsScreen::Place place;
+    place.inMission = m_inMission;
+    place.padConnected = m_pad != nullptr;
+    int screenW = 0;
+    int screenH = 0;
+    if (!Display::screenSize(screenW, screenH)) {
+        screenW = 0;
+        screenH = 0;
+    }
+    place.scales = OptionsScreen::scaleChoices(screenW, screenH);
+    return std::make_unique<OptionsScreen>(*m_settings, m_bindings, std::move(hooks),
+                                           std::move(place));
+}
+
+bool Game::applyWindow(bool fullscreen, double scale) {
+    if (!m_display.apply(fullscreen, scale)) {
+        return false;
+    }
+    m_windowScale = scale;
+    activeInput().setPointerMap(m_display.pointerMap());
+    activeInput().placerPtr(m_screen);
+    return true;
+}
+
+void Game::applySoundSettings() {
+    if (!m_sound.isOpen()) {
+        return;
+    }
+    m_sound.setVolumes(m_settings->effectsVolume(), m_settings->musicVolume());
+    m_sound.setMuted(m_settings->mute());
 }
 
 void Game::drawOverlay() {

@@ -48,6 +48,8 @@ enum class Action {
     SteerDown,
     // The hangar: every index and the files they name read again.
     Reload,
+    // The options screen, from the hangar and from the pause.
+    Options,
     Count
 };
 

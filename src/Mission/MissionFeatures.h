@@ -58,6 +58,11 @@ struct MissionFeatures {
     // The ship and level indexes lose a carriage return at the end of a
     // line, as a file saved with Windows line ends has.
     bool windowsLineEnds = false;
+    // O in the hangar and in the pause opens the options screen.
+    bool options = false;
+    // With the remember_selection setting, the hangar opens on the pilot,
+    // ship and level it was left on, kept in the settings.
+    bool rememberedSelection = false;
 
     // Everything the game program offers.
     static MissionFeatures program() {
@@ -74,6 +79,8 @@ struct MissionFeatures {
         features.marks = true;
         features.flightChecks = true;
         features.windowsLineEnds = true;
+        features.options = true;
+        features.rememberedSelection = true;
         return features;
     }
 

@@ -60,6 +60,7 @@ constexpr ControlEntry kSteeringControls[] = {
 constexpr ControlEntry kMissionControls[] = {
     {"Toutes les armes", Action::FireAll},
     {"Pause", Action::Pause},
+    {"Options (en pause)", Action::Options},
     {"Rentrer a la base", Action::Leave},
 };
 
@@ -200,6 +201,7 @@ void HelpOverlay::addControls(const Bindings& bindings, bool padConnected) {
     }
     entry("Nouveau pilote", Action::NewPilot);
     entry("Relire les fichiers", Action::Reload);
+    entry("Options", Action::Options);
     y += kSectionGap;
     addLine(kLeftColumn, y, "En mission", true);
     addLine(kLeftColumn, y, "  La souris monte et descend le vaisseau, ou :");

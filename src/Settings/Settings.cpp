@@ -28,9 +28,22 @@ constexpr const char* kFileName = "/korvath/settings.txt";
 constexpr const char* kBindingPrefix = "bind_";
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 
-enum class Kind { Flag, Volume, Scale };
+enum class Kind { Flag, Volume, Scale, Speed };
 
-enum Entry : std::size_t { Fullscreen, Scale, EffectsVolume, MusicVolume, Mute, Music };
+enum Entry : std::size_t {
+    Fullscreen,
+    Scale,
+    EffectsVolume,
+    MusicVolume,
+    Mute,
+    Music,
+    AssistEscapes,
+    GameSpeed,
+    Autofire,
+    Invulnerable,
+    HeartMarker,
+    RememberSelection,
+};
 
 struct SettingRule {
     Entry entry;
@@ -46,7 +59,24 @@ constexpr std::array<SettingRule, Settings::kEntryCount> kEntries = {{
     {MusicVolume, "music_volume", Kind::Volume, 100},
     {Mute, "mute", Kind::Flag, 0},
     {Music, "music", Kind::Flag, 1},
+    {AssistEscapes, "assist_escapes", Kind::Flag, 0},
+    {GameSpeed, "game_speed", Kind::Speed, 100},
+    {Autofire, "autofire", Kind::Flag, 0},
+    {Invulnerable, "invulnerable", Kind::Flag, 0},
+    {HeartMarker, "heart_marker", Kind::Flag, 0},
+    {RememberSelection, "remember_selection", Kind::Flag, 0},
 }};
+
+// The settings that hold a name, as written: the hangar's last selection.
+constexpr std::array<const char*, Settings::kTextCount> kTextNames = {{
+    "last_pilot",
+    "last_ship",
+    "last_level",
+}};
+
+// The game speed, in whole percent.
+constexpr int kSlowestSpeed = 50;
+constexpr int kFullSpeed = 100;
 
 constexpr bool entriesInOrder() {
     for (std::size_t k = 0; k < kEntries.size(); ++k) {
@@ -72,6 +102,11 @@ constexpr std::array<const char*, 9> kNewFileHeader = {{
     "#   bind_<name> = a key, for the key bindings",
 }};
 
+std::size_t findText(const std::string& name) {
+    const auto* found = std::find(kTextNames.begin(), kTextNames.end(), name);
+    return static_cast<std::size_t>(found - kTextNames.begin());
+}
+
 const SettingRule* findEntry(const std::string& name) {
     const auto* found =
         std::find_if(kEntries.begin(), kEntries.end(),
@@ -87,6 +122,8 @@ const char* rangeOf(Kind kind) {
         return "0 to 100";
     case Kind::Scale:
         return "1 to 4";
+    case Kind::Speed:
+        return "50 to 100";
     }
     return "";
 }
@@ -105,6 +142,13 @@ std::optional<double> parseValue(Kind kind, const std::string& text) {
         return std::nullopt;
     case Kind::Scale:
         return parseScale(text);
+    case Kind::Speed:
+        if (const std::optional<int> speed = parseVolume(text)) {
+            if (*speed >= kSlowestSpeed) {
+                return *speed;
+            }
+        }
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -177,7 +221,8 @@ std::string homeFolder(const char* home) {
 
 } // namespace
 
-Settings::Settings() : m_values(), m_fileValues(), m_lineOf(), m_fileExists(false), m_badLines(0) {
+Settings::Settings()
+    : m_values(), m_fileValues(), m_lineOf(), m_textLines(), m_fileExists(false), m_badLines(0) {
     reset();
 }
 
@@ -204,6 +249,8 @@ void Settings::reset() {
         m_fileValues[rule.entry] = rule.byDefault;
         m_lineOf[rule.entry] = kNoLine;
     }
+    m_texts.fill("");
+    m_textLines.fill(kNoLine);
     m_bindings.clear();
     m_bindingLines.clear();
     m_lines = SettingsLines();
@@ -283,6 +330,12 @@ void Settings::readLine(std::size_t index) {
     }
     if (isBindingName(name)) {
         keepBinding(name, value, index);
+        return;
+    }
+    const std::size_t textEntry = findText(name);
+    if (textEntry < kTextCount) {
+        m_texts[textEntry] = value;
+        m_textLines[textEntry] = index;
         return;
     }
     const SettingRule* rule = findEntry(name);
@@ -368,6 +421,25 @@ bool Settings::music() const {
     return m_values[Music] != 0.0;
 }
 
+bool Settings::assistEscapes() const {
+    return m_values[AssistEscapes] != 0.0;
+}
+int Settings::gameSpeed() const {
+    return static_cast<int>(m_values[GameSpeed]);
+}
+bool Settings::autofire() const {
+    return m_values[Autofire] != 0.0;
+}
+bool Settings::invulnerable() const {
+    return m_values[Invulnerable] != 0.0;
+}
+bool Settings::heartMarker() const {
+    return m_values[HeartMarker] != 0.0;
+}
+bool Settings::rememberSelection() const {
+    return m_values[RememberSelection] != 0.0;
+}
+
 std::string Settings::binding(const std::string& name) const {
     for (const auto& [bound, value] : m_bindings) {
         if (bound == name) {
@@ -395,6 +467,40 @@ bool Settings::setMute(bool on) {
 }
 bool Settings::setMusic(bool on) {
     return change(Music, on ? 1.0 : 0.0);
+}
+
+bool Settings::setAssistEscapes(bool on) {
+    return change(AssistEscapes, on ? 1.0 : 0.0);
+}
+bool Settings::setGameSpeed(int percent) {
+    return change(GameSpeed, std::clamp(percent, kSlowestSpeed, kFullSpeed));
+}
+bool Settings::setAutofire(bool on) {
+    return change(Autofire, on ? 1.0 : 0.0);
+}
+bool Settings::setInvulnerable(bool on) {
+    return change(Invulnerable, on ? 1.0 : 0.0);
+}
+bool Settings::setHeartMarker(bool on) {
+    return change(HeartMarker, on ? 1.0 : 0.0);
+}
+bool Settings::setRememberSelection(bool on) {
+    return change(RememberSelection, on ? 1.0 : 0.0);
+}
+
+bool Settings::setText(std::size_t entry, const std::string& value) {
+    if (!isWritableBindingValue(value)) {
+        Log::line(std::string("settings: cannot keep ") + kTextNames[entry] + " as " +
+                  quoted(value));
+        return false;
+    }
+    if (m_texts[entry] == value) {
+        return false;
+    }
+    m_texts[entry] = value;
+    storeLine(kTextNames[entry], value, m_textLines[entry]);
+    writeFile();
+    return true;
 }
 
 bool Settings::setBinding(const std::string& name, const std::string& value) {
