@@ -15,6 +15,7 @@
 #include "Game.h"
 #include "GameFiles.h"
 #include "Screens/ActionLabels.h"
+#include "Screens/HelpOverlay.h"
 #include "Screens/OptionsScreen.h"
 #include "Screens/PauseOverlay.h"
 #include "Settings/Settings.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -345,6 +347,17 @@ TEST_F(OptionsScreenTest, UpFromTheFirstRowGoesToTheLast) {
     EXPECT_EQ(screen.selected(), screen.rows().size() - 1);
     press(SDLK_DOWN);
     EXPECT_EQ(screen.selected(), 0U);
+}
+
+TEST_F(OptionsScreenTest, TheHelpNamesTheKeyOfTheOptions) {
+    const HelpOverlay help(m_bindings, false, "Saves");
+    std::vector<std::string> texts;
+    for (const HelpOverlay::Line& line : help.lines()) {
+        texts.push_back(line.text);
+    }
+    for (const char* line : {"  Options : O", "  Options (en pause) : O"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
+    }
 }
 
 // The game as the program configures it, its settings in a file.
