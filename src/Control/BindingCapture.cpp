@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 int axisWay(int value) {
@@ -50,11 +53,11 @@ void BindingCapture::remember(const InputAndJoy* pad) {
 
 std::optional<Binding> BindingCapture::poll(const Input& input, const InputAndJoy* pad) {
     std::optional<Binding> pressed;
-    for (const int key : input.keysPressed()) {
-        if (key > SDLK_UNKNOWN && key < SDLK_LAST) {
-            pressed = keyBinding(key);
-            break;
-        }
+    const std::vector<int>& keys = input.keysPressed();
+    const auto key = std::find_if(keys.begin(), keys.end(),
+                                  [](int code) { return code > SDLK_UNKNOWN && code < SDLK_LAST; });
+    if (key != keys.end()) {
+        pressed = keyBinding(*key);
     }
     if (!pressed && !input.mouseButtonsPressed().empty()) {
         pressed = mouseBinding(input.mouseButtonsPressed().front());
@@ -87,10 +90,12 @@ std::optional<Binding> BindingCapture::padPress(const InputAndJoy* pad) const {
         }
     }
     const int hat = hatWays(*pad);
-    for (const int way : kHatWays) {
-        if ((hat & way) != 0 && (m_hat & way) == 0) {
-            return padHatBinding(way);
-        }
+    const int* end = std::end(kHatWays);
+    const int* way = std::find_if(std::begin(kHatWays), end, [this, hat](int bit) {
+        return (hat & bit) != 0 && (m_hat & bit) == 0;
+    });
+    if (way != end) {
+        return padHatBinding(*way);
     }
     return std::nullopt;
 }

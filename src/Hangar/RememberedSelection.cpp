@@ -6,6 +6,7 @@
 #include "Settings/Settings.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -16,9 +17,9 @@ Uint16 positionOf(const std::vector<std::string>& list, const std::string& name)
 
 std::vector<std::string> planetNames(const HangarIndex& index) {
     std::vector<std::string> names;
-    for (const std::vector<std::string>& entry : index.levelDetail) {
-        names.push_back(Game::planetOfHeader(entry.front()));
-    }
+    std::transform(
+        index.levelDetail.begin(), index.levelDetail.end(), std::back_inserter(names),
+        [](const std::vector<std::string>& entry) { return Game::planetOfHeader(entry.front()); });
     return names;
 }
 

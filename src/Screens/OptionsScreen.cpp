@@ -12,7 +12,7 @@
 #include "Settings/Settings.h"
 
 #include <algorithm>
-#include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -35,9 +35,9 @@ constexpr int kCharWidth = 8;
 
 constexpr TextColour kPanelShade = {10, 10, 30, 255};
 
-constexpr int kVolumeStep = 10;
-constexpr int kSpeedStep = 10;
-constexpr double kScaleStep = 0.25;
+// Volumes and the game's speed go by tens; scales by quarters.
+constexpr int kPercentStep = 10;
+constexpr int kQuarters = 4;
 constexpr const char* kBindPrefix = "bind_";
 
 std::string yesNo(bool on) {
@@ -141,7 +141,7 @@ OptionsScreen::Row OptionsScreen::percentRow(const char* label, int (Settings::*
 
 // Up or down to the next multiple of the step, within the range.
 void OptionsScreen::stepPercent(const PercentSetting& setting, int by) {
-    const int step = setting.lowest == 0 ? kVolumeStep : kSpeedStep;
+    const int step = kPercentStep;
     const int now = (m_settings.*setting.get)();
     int next = by > 0 ? (now / step + 1) * step : ((now + step - 1) / step - 1) * step;
     next = std::clamp(next, setting.lowest, 100);
@@ -222,18 +222,18 @@ OptionsScreen::Row OptionsScreen::defaultsRow() {
 
 double OptionsScreen::shownScale() const {
     const std::vector<double>& scales = m_place.scales;
-    double shown = scales.front();
-    for (const double scale : scales) {
-        if (scale <= m_settings.scale()) {
-            shown = scale;
-        }
-    }
-    return shown;
+    const double asked = m_settings.scale();
+    const auto shown = std::find_if(scales.rbegin(), scales.rend(),
+                                    [asked](double scale) { return scale <= asked; });
+    return shown != scales.rend() ? *shown : scales.front();
 }
 
 std::vector<double> OptionsScreen::scaleChoices(int screenW, int screenH) {
     std::vector<double> scales;
-    for (double scale = Display::kMinScale; scale <= Display::kMaxScale; scale += kScaleStep) {
+    const int first = static_cast<int>(Display::kMinScale * kQuarters);
+    const int last = static_cast<int>(Display::kMaxScale * kQuarters);
+    for (int quarters = first; quarters <= last; ++quarters) {
+        const double scale = static_cast<double>(quarters) / kQuarters;
         if (screenW <= 0 || screenH <= 0 ||
             Display::fittingScale(scale, screenW, screenH) == scale) {
             scales.push_back(scale);
@@ -305,11 +305,9 @@ void OptionsScreen::startCapture() {
 // pad; the others stay.
 void OptionsScreen::rebind(Action action, const Binding& binding) {
     std::vector<Binding> list;
-    for (const Binding& old : m_bindings.of(action)) {
-        if (onPad(old) != onPad(binding)) {
-            list.push_back(old);
-        }
-    }
+    const std::vector<Binding>& old = m_bindings.of(action);
+    std::copy_if(old.begin(), old.end(), std::back_inserter(list),
+                 [&binding](const Binding& kept) { return onPad(kept) != onPad(binding); });
     const auto firstPad = std::find_if(list.begin(), list.end(), onPad);
     list.insert(onPad(binding) ? list.end() : firstPad, binding);
     m_bindings.clear(action);
