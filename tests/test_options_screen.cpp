@@ -14,6 +14,7 @@
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
+#include "LogCapture.h"
 #include "Screens/ActionLabels.h"
 #include "Screens/HelpOverlay.h"
 #include "Screens/OptionsScreen.h"
@@ -358,6 +359,58 @@ TEST_F(OptionsScreenTest, TheHelpNamesTheKeyOfTheOptions) {
     for (const char* line : {"  Options : O", "  Options (en pause) : O"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
     }
+}
+
+// The settings the options screen adds, as a player may write them.
+struct SettingLine {
+    const char* line;
+    int speed;
+    bool autofire;
+    const char* pilot;
+    const char* message; // on standard error, empty for none
+};
+
+const SettingLine kSettingLines[] = {
+    {"game_speed = 75", 75, false, "", ""},
+    {"game_speed = 50", 50, false, "", ""},
+    {"game_speed = 40", 100, false, "",
+     "settings.txt:1: bad value \"40\" for game_speed (50 to 100), using 100\n"},
+    {"game_speed = 101", 100, false, "",
+     "settings.txt:1: bad value \"101\" for game_speed (50 to 100), using 100\n"},
+    {"autofire = yes", 100, true, "", ""},
+    {"last_pilot =   Ace Two  ", 100, false, "Ace Two", ""},
+};
+
+TEST_F(OptionsScreenTest, TheNewSettingsReadAsWrittenOrAsTheirDefault) {
+    for (const SettingLine& entry : kSettingLines) {
+        SCOPED_TRACE(entry.line);
+        writeFile(kSettingsFile, std::string(entry.line) + "\n");
+        LogCapture log;
+        Settings settings;
+        settings.load(kSettingsFile);
+        EXPECT_EQ(settings.gameSpeed(), entry.speed);
+        EXPECT_EQ(settings.autofire(), entry.autofire);
+        EXPECT_EQ(settings.lastPilot(), entry.pilot);
+        EXPECT_EQ(log.take(), entry.message);
+    }
+}
+
+TEST_F(OptionsScreenTest, ARememberedNameIsWrittenInPlaceAndABadOneIsRefused) {
+    writeFile(kSettingsFile, "# mine\nlast_ship = Old\nmute = true\n");
+    Settings settings;
+    settings.load(kSettingsFile);
+    EXPECT_TRUE(settings.setLastShip("New One"));
+    EXPECT_FALSE(settings.setLastShip("New One")) << "no change, no write";
+    EXPECT_TRUE(settings.setLastPilot("Ace"));
+    EXPECT_EQ(readFile(kSettingsFile),
+              "# mine\nlast_ship = New One\nmute = true\nlast_pilot = Ace\n");
+    LogCapture log;
+    EXPECT_FALSE(settings.setLastLevel("two\nlines"));
+    EXPECT_FALSE(settings.setLastLevel(" padded"));
+    EXPECT_EQ(settings.lastLevel(), "");
+    EXPECT_NE(log.take().find("cannot keep last_level"), std::string::npos);
+    EXPECT_EQ(settings.setGameSpeed(10), true);
+    EXPECT_EQ(settings.gameSpeed(), 50) << "brought into its range";
 }
 
 // The game as the program configures it, its settings in a file.
