@@ -279,13 +279,17 @@ void Game::openHelp() {
                                               HelpOverlay::currentSavesFolder()));
 }
 
+// A game without settings (one that plays a recording again to verify it)
+// opens one that changes nothing: over a recorded pause it must open and
+// close as it did, and nothing more.
 std::unique_ptr<Overlay> Game::makeOptions() {
-    OptionsScreen::Hooks hooks;
-    hooks.window = [this](bool fullscreen, double scale) { return applyWindow(fullscreen, scale); };
-    hooks.sound = [this] { applySoundSettings(); };
     OptionsScreen::Place place;
     place.inMission = m_inMission;
     place.padConnected = m_pad != nullptr;
+    if (m_settings == nullptr) {
+        return std::make_unique<OptionsScreen>(std::make_unique<Settings>(), m_bindings,
+                                               std::move(place));
+    }
     int screenW = 0;
     int screenH = 0;
     if (!Display::screenSize(screenW, screenH)) {
@@ -293,6 +297,9 @@ std::unique_ptr<Overlay> Game::makeOptions() {
         screenH = 0;
     }
     place.scales = OptionsScreen::scaleChoices(screenW, screenH);
+    OptionsScreen::Hooks hooks;
+    hooks.window = [this](bool fullscreen, double scale) { return applyWindow(fullscreen, scale); };
+    hooks.sound = [this] { applySoundSettings(); };
     return std::make_unique<OptionsScreen>(*m_settings, m_bindings, std::move(hooks),
                                            std::move(place));
 }
@@ -308,7 +315,7 @@ bool Game::applyWindow(bool fullscreen, double scale) {
 }
 
 void Game::applySoundSettings() {
-    if (!m_sound.isOpen()) {
+    if (!m_sound.isOpen() || m_settings == nullptr) {
         return;
     }
     m_sound.setVolumes(m_settings->effectsVolume(), m_settings->musicVolume());

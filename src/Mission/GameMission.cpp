@@ -120,10 +120,11 @@ void Game::runMissionFrame() {
 }
 
 // The options take the pause's place and give it back, the mission's clock
-// and music paused all along.
+// and music paused all along. They come with the pause, which a recording
+// keeps, so that a recording plays its pauses as they were.
 void Game::runMissionOverlay() {
     const bool paused = dynamic_cast<const PauseOverlay*>(m_overlay.get()) != nullptr;
-    if (paused && m_features.options && m_controls.pressed(Action::Options)) {
+    if (paused && m_controls.pressed(Action::Options)) {
         m_overlay = makeOptions();
         return;
     }

@@ -14,7 +14,8 @@
 #include <string>
 
 struct MissionFeatures {
-    // P, Pause or the window losing the keyboard pause the mission.
+    // P, Pause or the window losing the keyboard pause the mission; O then
+    // opens the options over the pause.
     bool pause = false;
     // F1 or H open the help, in the hangar and in a mission.
     bool help = false;
@@ -58,7 +59,8 @@ struct MissionFeatures {
     // The ship and level indexes lose a carriage return at the end of a
     // line, as a file saved with Windows line ends has.
     bool windowsLineEnds = false;
-    // O in the hangar and in the pause opens the options screen.
+    // O in the hangar opens the options screen (in a mission, it comes with
+    // the pause).
     bool options = false;
     // With the remember_selection setting, the hangar opens on the pilot,
     // ship and level it was left on, kept in the settings.

@@ -70,6 +70,14 @@ const char* const OptionsScreen::kTitle = "OPTIONS";
 const char* const OptionsScreen::kDefaultsRow = "Toutes les touches par defaut";
 const char* const OptionsScreen::kNoRebindingHere = "Les touches se changent depuis le hangar.";
 
+OptionsScreen::OptionsScreen(std::unique_ptr<Settings> own, Bindings& bindings, Place place)
+    : OptionsScreen(*own, bindings, Hooks(), std::move(place)) {
+    m_ownSettings = std::move(own);
+    m_ownSettings->keepChangesForThisRun();
+}
+
+OptionsScreen::~OptionsScreen() = default;
+
 OptionsScreen::OptionsScreen(Settings& settings, Bindings& bindings, Hooks hooks, Place place)
     : m_settings(settings), m_bindings(bindings), m_hooks(std::move(hooks)),
       m_place(std::move(place)) {

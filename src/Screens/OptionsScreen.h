@@ -22,6 +22,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ public:
     };
 
     OptionsScreen(Settings& settings, Bindings& bindings, Hooks hooks, Place place);
+    // One that changes nothing outside itself, on settings of its own: for a
+    // recording played again by a game that has no settings, so that the
+    // screen opens and closes in it as it did when the mission was played.
+    OptionsScreen(std::unique_ptr<Settings> own, Bindings& bindings, Place place);
+    ~OptionsScreen() override;
 
     bool update(const Controls& controls) override;
     void draw(SDL_Surface* screen) const override;
@@ -124,6 +130,8 @@ private:
     double shownScale() const;
     std::string keysHint() const;
 
+    // Before the reference, which may name it.
+    std::unique_ptr<Settings> m_ownSettings;
     Settings& m_settings;
     Bindings& m_bindings;
     Hooks m_hooks;
