@@ -8,6 +8,7 @@
 #include "Rules/LootTable.h"
 #include "Rules/ModList.h"
 #include "Screens/HelpOverlay.h"
+#include "Screens/OptionsScreen.h"
 #include "Screens/Overlay.h"
 #include "Screens/ScreenMarks.h"
 #include "Settings/BindingSettings.h"
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -114,7 +116,7 @@ void Game::startAdditions() {
 }
 
 void Game::handleDesktopKeys() {
-    if (!m_features.desktopKeys) {
+    if (!m_features.desktopKeys || (m_overlay != nullptr && m_overlay->takesEveryKey())) {
         return;
     }
     if (m_controls.pressed(Action::Fullscreen) ||
@@ -302,6 +304,49 @@ std::unique_ptr<Overlay> Game::updateOverlay() {
 void Game::openHelp() {
     openOverlay(std::make_unique<HelpOverlay>(m_bindings, m_pad != nullptr,
                                               HelpOverlay::currentSavesFolder()));
+}
+
+// A game without settings (one that plays a recording again to verify it)
+// opens one that changes nothing: over a recorded pause it must open and
+// close as it did, and nothing more.
+std::unique_ptr<Overlay> Game::makeOptions() {
+    OptionsScreen::Place place;
+    place.inMission = m_inMission;
+    place.padConnected = m_pad != nullptr;
+    if (m_settings == nullptr) {
+        return std::make_unique<OptionsScreen>(std::make_unique<Settings>(), m_bindings,
+                                               std::move(place));
+    }
+    int screenW = 0;
+    int screenH = 0;
+    if (!Display::screenSize(screenW, screenH)) {
+        screenW = 0;
+        screenH = 0;
+    }
+    place.scales = OptionsScreen::scaleChoices(screenW, screenH);
+    OptionsScreen::Hooks hooks;
+    hooks.window = [this](bool fullscreen, double scale) { return applyWindow(fullscreen, scale); };
+    hooks.sound = [this] { applySoundSettings(); };
+    return std::make_unique<OptionsScreen>(*m_settings, m_bindings, std::move(hooks),
+                                           std::move(place));
+}
+
+bool Game::applyWindow(bool fullscreen, double scale) {
+    if (!m_display.apply(fullscreen, scale)) {
+        return false;
+    }
+    m_windowScale = scale;
+    activeInput().setPointerMap(m_display.pointerMap());
+    activeInput().placerPtr(m_screen);
+    return true;
+}
+
+void Game::applySoundSettings() {
+    if (!m_sound.isOpen() || m_settings == nullptr) {
+        return;
+    }
+    m_sound.setVolumes(m_settings->effectsVolume(), m_settings->musicVolume());
+    m_sound.setMuted(m_settings->mute());
 }
 
 void Game::drawOverlay() {

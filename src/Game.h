@@ -260,6 +260,22 @@ private:
     // leaving anything else. The overlay that closed in the frame, if any.
     std::unique_ptr<Overlay> updateOverlay();
     void openHelp();
+    // The options screen, over the hangar or the paused mission.
+    std::unique_ptr<Overlay> makeOptions();
+    // The window's mode and scale the options chose; false when refused.
+    bool applyWindow(bool fullscreen, double scale);
+    // The sound's volumes and mute as the settings now hold them.
+    void applySoundSettings();
+    // The pause's overlays: O opens the options over it, Escape there goes
+    // back to the pause.
+    void runMissionOverlay();
+    // The hangar after the options closed: nothing until Escape and Return
+    // are both released. True while it waits.
+    bool keysHeldOver();
+    // The remembered selection, read at the first hangar of a run and kept
+    // when the hangar is left, with remember_selection on.
+    void restoreSelection(const HangarIndex& index);
+    void keepSelection();
     // The hangar under an overlay: a new pilot, once made, is selected.
     void runHangarOverlay(HangarIndex& index);
     void openHangarOverlays();
@@ -319,6 +335,10 @@ private:
     bool m_inMission;
     // An overlay closed by Escape: that Escape leaves nothing else until released.
     bool m_leaveTaken;
+    // The options closed over the hangar, Escape or Return still held.
+    bool m_keysHeldOver = false;
+    // The remembered selection was read, at the run's first hangar.
+    bool m_selectionRestored = false;
     // The recorder following the missions; where the mission's frames come
     // from (the player's, or a recording's while one is played).
     MissionTap* m_tap;

@@ -103,6 +103,19 @@ const FeatureCase kCases[] = {
      }},
     {"mute", [](unsigned at) { FakePlatform::keyPress(at, SDLK_m); }},
     {"steered_by_keys", [](unsigned at) { steerByKeys(at); }},
+    // The options over the pause, a volume changed there, then back to the
+    // pause by Escape, held on for a while.
+    {"options_over_the_pause",
+     [](unsigned at) {
+         FakePlatform::keyPress(at, SDLK_p);
+         FakePlatform::keyPress(at + 10, SDLK_o);
+         FakePlatform::keyPress(at + 15, SDLK_LEFT);
+         FakePlatform::keyPress(at + 20, SDLK_DOWN);
+         FakePlatform::keyPress(at + 25, SDLK_RETURN);
+         FakePlatform::keyDown(at + 30, SDLK_ESCAPE);
+         FakePlatform::keyUp(at + 45, SDLK_ESCAPE);
+         FakePlatform::keyPress(at + 60, SDLK_p);
+     }},
 };
 
 class ReplayFeatures : public ::testing::TestWithParam<FeatureCase> {

@@ -50,6 +50,8 @@ enum class Action {
     Reload,
     // The mission, while "GAME OVER" shows: the wave again, the ship whole.
     Continue,
+    // The options screen, from the hangar and from the pause.
+    Options,
     Count
 };
 

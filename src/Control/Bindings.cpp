@@ -56,6 +56,7 @@ const DefaultBinding kDefaults[] = {
     {Action::NewPilot, {Device::Key, SDLK_n, 0}},
     {Action::Reload, {Device::Key, SDLK_F5, 0}},
     {Action::Continue, {Device::Key, SDLK_c, 0}},
+    {Action::Options, {Device::Key, SDLK_o, 0}},
     // The arrows are the hangar's levels there, free in a mission.
     {Action::SteerUp, {Device::Key, SDLK_UP, 0}},
     {Action::SteerUp, {Device::Key, SDLK_w, 0}},
@@ -99,7 +100,7 @@ const char* const kActionNames[kActionCount] = {
     "launch",      "next_ship",      "previous_ship", "next_pilot",       "previous_pilot",
     "next_level",  "previous_level", "point_forward", "point_back",       "pause",
     "mute",        "fullscreen",     "help",          "new_pilot",        "steer_up",
-    "steer_down",  "reload",         "continue",
+    "steer_down",  "reload",         "continue",      "options",
 };
 
 } // namespace

@@ -38,6 +38,10 @@ public:
     // translation is on). Keys that type no character, and control
     // characters such as Backspace's and Return's, are left to the keys.
     const std::vector<Uint16>& typedCharacters() const { return m_typed; }
+    // The keys and mouse buttons that went down during the last poll, in
+    // their order.
+    const std::vector<int>& keysPressed() const { return m_touchesInstant; }
+    const std::vector<int>& mouseButtonsPressed() const { return m_boutonsSourisInstant; }
     bool mouvementSouris() const;
     int getX() const;
     int getY() const;

@@ -8,12 +8,15 @@
 #include "Hangar/FlightCheck.h"
 #include "Hangar/HangarScreen.h"
 #include "Hangar/RefusalReason.h"
+#include "Hangar/RememberedSelection.h"
 #include "Hangar/ShipExtent.h"
 #include "Records/HangarProgress.h"
 #include "Rules/HangarIndex.h"
 #include "Rules/LootTable.h"
 #include "Rules/ModList.h"
+#include "Screens/OptionsScreen.h"
 #include "Screens/PilotCreation.h"
+#include "Settings/Settings.h"
 
 #include <algorithm>
 #include <iterator>
@@ -123,6 +126,7 @@ bool Game::openHangar() {
     }
     HangarIndex& index = *m_index;
     checkIndex(index);
+    restoreSelection(index);
     fitSelections(index);
     loadSelectedShip(index);
     m_saveNotices.newVisit();
@@ -131,6 +135,7 @@ bool Game::openHangar() {
     m_sound.playHangarMusic();
     m_canDrive = false;
     m_leaveTaken = false;
+    m_keysHeldOver = false;
     m_flash.stop();
     return true;
 }
@@ -174,6 +179,36 @@ void Game::tellModLines(const std::vector<std::string>& lines) {
 
 std::string Game::shipPath(const std::string& name) const {
     return m_modFiles.pathOf("Ships/" + name + ".txt");
+}
+
+// Only at the run's first hangar: later ones keep the selection the player
+// left, as they always have.
+void Game::restoreSelection(const HangarIndex& index) {
+    if (m_selectionRestored) {
+        return;
+    }
+    m_selectionRestored = true;
+    if (!m_features.rememberedSelection || m_settings == nullptr ||
+        !m_settings->rememberSelection()) {
+        return;
+    }
+    const HangarSelection selection = HangarSelection::remembered(*m_settings, index);
+    m_lvlSelect = selection.level;
+    m_shipSelect = selection.ship;
+    m_pSelect = selection.pilot;
+}
+
+// Written as the hangar is left, by a launch or to quit.
+void Game::keepSelection() {
+    if (!m_features.rememberedSelection || m_settings == nullptr ||
+        !m_settings->rememberSelection()) {
+        return;
+    }
+    HangarSelection selection;
+    selection.level = m_lvlSelect;
+    selection.ship = m_shipSelect;
+    selection.pilot = m_pSelect;
+    selection.keep(*m_settings, *m_index);
 }
 
 std::string Game::hangarAnswer() const {
@@ -259,6 +294,9 @@ bool Game::hangarFrame() {
     drawHangar(index, m_canDrive);
     present();
     dispatchEvents();
+    if (!more) {
+        keepSelection();
+    }
     return more;
 }
 
@@ -266,6 +304,9 @@ bool Game::hangarControls() {
     HangarIndex& index = *m_index;
     if (m_overlay != nullptr) {
         runHangarOverlay(index);
+        return !m_controls.closeAsked();
+    }
+    if (keysHeldOver()) {
         return !m_controls.closeAsked();
     }
     bool loop = !(m_controls.closeAsked() || leaveAsked());
@@ -323,11 +364,22 @@ void Game::openHangarOverlays() {
         openHelp();
     } else if (m_features.newPilot && m_controls.pressed(Action::NewPilot)) {
         openOverlay(std::make_unique<PilotCreation>());
+    } else if (m_features.options && m_controls.pressed(Action::Options)) {
+        openOverlay(makeOptions());
     }
+}
+
+bool Game::keysHeldOver() {
+    m_keysHeldOver =
+        m_keysHeldOver && (m_controls.held(Action::Leave) || m_controls.held(Action::Launch));
+    return m_keysHeldOver;
 }
 
 void Game::runHangarOverlay(HangarIndex& index) {
     const std::unique_ptr<Overlay> closed = updateOverlay();
+    if (dynamic_cast<const OptionsScreen*>(closed.get()) != nullptr) {
+        m_keysHeldOver = true;
+    }
     const auto* creation = dynamic_cast<const PilotCreation*>(closed.get());
     if (creation != nullptr && !creation->created().empty()) {
         selectNewPilot(index, creation->created());

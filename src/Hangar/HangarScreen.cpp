@@ -76,7 +76,7 @@ const HangarScreen::Colour HangarScreen::kRed = {255, 0, 0, 255};
 const HangarScreen::Colour HangarScreen::kAmber = {255, 170, 0, 255};
 const HangarScreen::Colour HangarScreen::kHint = {170, 170, 170, 255};
 
-const char* const HangarScreen::kHelpHint = "F1 ou H : aide    N : nouveau pilote";
+const char* const HangarScreen::kHelpHint = "F1 ou H : aide    N : nouveau pilote    O : options";
 
 HangarScreen::HangarScreen(SDL_Surface* screen) : m_screen(screen) {}
 

@@ -7,6 +7,7 @@
 #include "Mission/MissionTap.h"
 #include "Mission/RecordedFrames.h"
 #include "Screens/GameOverPrompt.h"
+#include "Screens/OptionsScreen.h"
 #include "Screens/PauseOverlay.h"
 #include "Screens/ScreenMarks.h"
 #include "Sim/MissionClock.h"
@@ -111,7 +112,7 @@ void Game::hideAndCapturePointer() {
 // it was left. Without these features the missions play as they always were.
 void Game::runMissionFrame() {
     if (m_overlay != nullptr) {
-        updateOverlay();
+        runMissionOverlay();
     } else if (m_features.help && m_controls.pressed(Action::Help)) {
         openHelp();
     } else if (m_features.pause && (m_controls.pressed(Action::Pause) || m_controls.focusLost())) {
@@ -123,6 +124,24 @@ void Game::runMissionFrame() {
         }
         playPacedFrame();
     }
+}
+
+// The options take the pause's place and give it back, the mission's clock
+// and music paused all along. They come with the pause, which a recording
+// keeps, so that a recording plays its pauses as they were.
+void Game::runMissionOverlay() {
+    const bool paused = dynamic_cast<const PauseOverlay*>(m_overlay.get()) != nullptr;
+    if (paused && m_controls.pressed(Action::Options)) {
+        m_overlay = makeOptions();
+        return;
+    }
+    const bool options = dynamic_cast<const OptionsScreen*>(m_overlay.get()) != nullptr;
+    if (options && m_overlay->closesOnLeave() && m_controls.pressed(Action::Leave)) {
+        m_overlay = std::make_unique<PauseOverlay>();
+        m_leaveTaken = true;
+        return;
+    }
+    updateOverlay();
 }
 
 void Game::playMissionFrame() {

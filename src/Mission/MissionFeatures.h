@@ -14,7 +14,8 @@
 #include <string>
 
 struct MissionFeatures {
-    // P, Pause or the window losing the keyboard pause the mission.
+    // P, Pause or the window losing the keyboard pause the mission; O then
+    // opens the options over the pause.
     bool pause = false;
     // F1 or H open the help, in the hangar and in a mission.
     bool help = false;
@@ -94,9 +95,12 @@ struct MissionFeatures {
     // Records/ with their recordings.
     bool results = false;
 
-    // Whether the mission is flown with a help that keeps it out of the
-    // high scores.
-    bool anyAssist() const { return invulnerable; }
+    // O in the hangar opens the options screen (in a mission, it comes with
+    // the pause).
+    bool options = false;
+    // With the remember_selection setting, the hangar opens on the pilot,
+    // ship and level it was left on, kept in the settings.
+    bool rememberedSelection = false;
 
     // Everything the game program offers.
     static MissionFeatures program() {
@@ -116,6 +120,8 @@ struct MissionFeatures {
         features.mods = true;
         features.results = true;
         features.continues = true;
+        features.options = true;
+        features.rememberedSelection = true;
         return features;
     }
 

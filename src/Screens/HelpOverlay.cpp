@@ -4,6 +4,7 @@
 #include "Control/Bindings.h"
 #include "Control/Controls.h"
 #include "Rules/WeaponTable.h"
+#include "Screens/ActionLabels.h"
 #include "Screens/PilotCreation.h"
 #include "Screens/TextColour.h"
 
@@ -34,40 +35,40 @@ constexpr int kCharWidth = 8;
 constexpr TextColour kPanelShade = {10, 10, 30, 255};
 constexpr const char* kReplaysFolder = "Replays";
 
+// A control of a section, by the name the screens give it unless the
+// section names it its own way.
 struct ControlEntry {
-    const char* label;
     Action action;
+    const char* label = nullptr;
 };
 
 constexpr ControlEntry kHangarControls[] = {
-    {"Lancer la mission", Action::Launch},
-    {"Vaisseau suivant", Action::NextShip},
-    {"Vaisseau precedent", Action::PreviousShip},
-    {"Pilote suivant", Action::NextPilot},
-    {"Pilote precedent", Action::PreviousPilot},
-    {"Planete suivante", Action::NextLevel},
-    {"Planete precedente", Action::PreviousLevel},
-    {"Clic sur un panneau, suivant", Action::PointForward},
-    {"Clic sur un panneau, precedent", Action::PointBack},
-    {"Quitter le jeu", Action::Leave},
+    {Action::Launch},        {Action::NextShip},
+    {Action::PreviousShip},  {Action::NextPilot},
+    {Action::PreviousPilot}, {Action::NextLevel},
+    {Action::PreviousLevel}, {Action::PointForward},
+    {Action::PointBack},     {Action::Leave, "Quitter le jeu"},
+    {Action::NewPilot},      {Action::Reload},
+    {Action::Options},
 };
 
 constexpr ControlEntry kSteeringControls[] = {
-    {"Monter", Action::SteerUp},
-    {"Descendre", Action::SteerDown},
+    {Action::SteerUp},
+    {Action::SteerDown},
 };
 
 constexpr ControlEntry kMissionControls[] = {
-    {"Toutes les armes", Action::FireAll},
-    {"Pause", Action::Pause},
-    {"Rentrer a la base", Action::Leave},
-    {"Apres GAME OVER, reprendre la vague", Action::Continue},
+    {Action::FireAll},
+    {Action::Pause},
+    {Action::Options, "Options (en pause)"},
+    {Action::Leave, "Rentrer a la base"},
+    {Action::Continue, "Apres GAME OVER, reprendre la vague"},
 };
 
 constexpr ControlEntry kEverywhereControls[] = {
-    {"Aide", Action::Help},
-    {"Son coupe ou remis", Action::Mute},
-    {"Plein ecran", Action::Fullscreen},
+    {Action::Help},
+    {Action::Mute},
+    {Action::Fullscreen},
 };
 
 struct MouseButtonName {
@@ -196,34 +197,25 @@ HelpOverlay::HelpOverlay(const Bindings& bindings, bool padConnected,
 
 void HelpOverlay::addControls(const Bindings& bindings, bool padConnected) {
     int y = kFirstRowY;
-    const auto entry = [&](const char* label, Action action) {
-        addLine(
-            kLeftColumn, y,
-            fitColumn(std::string("  ") + label + " : " + boundTo(bindings, action, padConnected)));
+    const auto entry = [&](const ControlEntry& control) {
+        const std::string label =
+            control.label != nullptr ? control.label : actionLabel(control.action);
+        addLine(kLeftColumn, y,
+                fitColumn("  " + label + " : " + boundTo(bindings, control.action, padConnected)));
     };
     addLine(kLeftColumn, y, "Dans le hangar", true);
-    for (const ControlEntry& control : kHangarControls) {
-        entry(control.label, control.action);
-    }
-    entry("Nouveau pilote", Action::NewPilot);
-    entry("Relire les fichiers", Action::Reload);
+    std::for_each(std::begin(kHangarControls), std::end(kHangarControls), entry);
     y += kSectionGap;
     addLine(kLeftColumn, y, "En mission", true);
     addLine(kLeftColumn, y, "  La souris monte et descend le vaisseau, ou :");
-    for (const ControlEntry& control : kSteeringControls) {
-        entry(control.label, control.action);
-    }
+    std::for_each(std::begin(kSteeringControls), std::end(kSteeringControls), entry);
     for (int id = 1; id < kWeaponIdCount; ++id) {
-        entry(weaponFacts(id).name, fireAction(id));
+        entry(ControlEntry{fireAction(id)});
     }
-    for (const ControlEntry& control : kMissionControls) {
-        entry(control.label, control.action);
-    }
+    std::for_each(std::begin(kMissionControls), std::end(kMissionControls), entry);
     y += kSectionGap;
     addLine(kLeftColumn, y, "Partout", true);
-    for (const ControlEntry& control : kEverywhereControls) {
-        entry(control.label, control.action);
-    }
+    std::for_each(std::begin(kEverywhereControls), std::end(kEverywhereControls), entry);
     addLine(kLeftColumn, y, "  Plein ecran aussi : Alt+Return");
 }
 

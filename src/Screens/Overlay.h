@@ -20,6 +20,9 @@ public:
     virtual bool closesOnLeave() const = 0;
     // Whether it takes typed text, so that letter keys mean nothing else.
     virtual bool takesText() const { return false; }
+    // Whether it waits for any key, button or pad control, so that none of
+    // them means anything else (Escape, the window's and the sound's keys).
+    virtual bool takesEveryKey() const { return false; }
 };
 
 #endif

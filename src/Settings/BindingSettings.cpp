@@ -20,13 +20,14 @@ const Action kHangarActions[] = {
     Action::Leave,        Action::Launch,        Action::NextShip,  Action::PreviousShip,
     Action::NextPilot,    Action::PreviousPilot, Action::NextLevel, Action::PreviousLevel,
     Action::PointForward, Action::PointBack,     Action::Mute,      Action::Fullscreen,
-    Action::Help,         Action::NewPilot,      Action::Reload,
+    Action::Help,         Action::NewPilot,      Action::Reload,    Action::Options,
 };
 const Action kMissionActions[] = {
     Action::FireGun,     Action::FireCutter, Action::FireDisper, Action::FireProtoSeeker,
     Action::FireMissile, Action::FireBrexit, Action::FireHecto,  Action::FireSniper,
     Action::FireAll,     Action::Leave,      Action::Pause,      Action::Mute,
     Action::Fullscreen,  Action::Help,       Action::SteerUp,    Action::SteerDown,
+    Action::Options,
 };
 
 // The clicks over the hangar's panels share the buttons of nothing else
@@ -44,8 +45,8 @@ struct Clash {
 };
 
 template <std::size_t N>
-void reportClashes(const Action (&screen)[N], Action changed, const Binding& binding,
-                   const Bindings& bindings, const std::string& place, std::vector<Clash>& said) {
+void addClashes(const Action (&screen)[N], Action changed, const Binding& binding,
+                const Bindings& bindings, std::vector<Action>& clashes) {
     if (std::find(std::begin(screen), std::end(screen), changed) == std::end(screen)) {
         return;
     }
@@ -54,9 +55,16 @@ void reportClashes(const Action (&screen)[N], Action changed, const Binding& bin
             continue;
         }
         const std::vector<Binding>& list = bindings.of(other);
-        if (std::find(list.begin(), list.end(), binding) == list.end()) {
-            continue;
+        if (std::find(list.begin(), list.end(), binding) != list.end() &&
+            std::find(clashes.begin(), clashes.end(), other) == clashes.end()) {
+            clashes.push_back(other);
         }
+    }
+}
+
+void reportClashes(Action changed, const Binding& binding, const Bindings& bindings,
+                   const std::string& place, std::vector<Clash>& said) {
+    for (const Action other : clashingActions(bindings, changed, binding)) {
         const bool already = std::any_of(said.begin(), said.end(), [&](const Clash& c) {
             return c.binding == binding && ((c.first == changed && c.second == other) ||
                                             (c.first == other && c.second == changed));
@@ -70,6 +78,14 @@ void reportClashes(const Action (&screen)[N], Action changed, const Binding& bin
 }
 
 } // namespace
+
+std::vector<Action> clashingActions(const Bindings& bindings, Action action,
+                                    const Binding& binding) {
+    std::vector<Action> clashes;
+    addClashes(kHangarActions, action, binding, bindings, clashes);
+    addClashes(kMissionActions, action, binding, bindings, clashes);
+    return clashes;
+}
 
 void applyBindingSettings(const Settings& settings, Bindings& bindings) {
     const auto& entries = settings.bindings();
@@ -105,8 +121,7 @@ void applyBindingSettings(const Settings& settings, Bindings& bindings) {
     std::vector<Clash> said;
     for (std::size_t k = 0; k < rebound.size(); ++k) {
         for (const Binding& binding : bindings.of(rebound[k])) {
-            reportClashes(kHangarActions, rebound[k], binding, bindings, places[k], said);
-            reportClashes(kMissionActions, rebound[k], binding, bindings, places[k], said);
+            reportClashes(rebound[k], binding, bindings, places[k], said);
         }
     }
 }

@@ -9,9 +9,19 @@
 // error with its file and line, and the control keeps its defaults; a key
 // given to two controls of the same screen is allowed, and said once.
 
+#include "Control/Action.h"
+
+#include <vector>
+
 class Bindings;
 class Settings;
+struct Binding;
 
 void applyBindingSettings(const Settings& settings, Bindings& bindings);
+
+// The other controls of a screen the action is read on that the binding also
+// gives (a clash the player should know of), in the screens' order.
+std::vector<Action> clashingActions(const Bindings& bindings, Action action,
+                                    const Binding& binding);
 
 #endif

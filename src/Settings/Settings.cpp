@@ -41,11 +41,9 @@ enum Entry : std::size_t {
     GameSpeed,
     Autofire,
     Invulnerable,
-    HeartMarker
+    HeartMarker,
+    RememberSelection,
 };
-
-// The slowest pace the game speed goes down to, in percent.
-constexpr int kSlowestSpeed = 50;
 
 struct SettingRule {
     Entry entry;
@@ -66,7 +64,19 @@ constexpr std::array<SettingRule, Settings::kEntryCount> kEntries = {{
     {Autofire, "autofire", Kind::Flag, 0},
     {Invulnerable, "invulnerable", Kind::Flag, 0},
     {HeartMarker, "heart_marker", Kind::Flag, 0},
+    {RememberSelection, "remember_selection", Kind::Flag, 0},
 }};
+
+// The settings that hold a name, as written: the hangar's last selection.
+constexpr std::array<const char*, Settings::kTextCount> kTextNames = {{
+    "last_pilot",
+    "last_ship",
+    "last_level",
+}};
+
+// The game speed, in whole percent.
+constexpr int kSlowestSpeed = 50;
+constexpr int kFullSpeed = 100;
 
 constexpr bool entriesInOrder() {
     for (std::size_t k = 0; k < kEntries.size(); ++k) {
@@ -80,7 +90,7 @@ static_assert(entriesInOrder(), "the entry table follows the Entry order");
 
 // What a new settings file starts with, so that a player who opens it finds
 // what it may hold.
-constexpr std::array<const char*, 14> kNewFileHeader = {{
+constexpr std::array<const char*, 15> kNewFileHeader = {{
     "# Korvath settings. The game writes a setting here when it changes in the game;",
     "# your comments and the order of the lines are kept. One \"name = value\" a line:",
     "#   fullscreen = true or false",
@@ -94,8 +104,14 @@ constexpr std::array<const char*, 14> kNewFileHeader = {{
     "#   autofire = true or false",
     "#   invulnerable = true or false (nothing is won or saved)",
     "#   heart_marker = true or false",
+    "#   remember_selection = true or false (the hangar opens on the last choice)",
     "#   bind_<name> = a key, for the key bindings",
 }};
+
+std::size_t findText(const std::string& name) {
+    const auto* found = std::find(kTextNames.begin(), kTextNames.end(), name);
+    return static_cast<std::size_t>(found - kTextNames.begin());
+}
 
 const SettingRule* findEntry(const std::string& name) {
     const auto* found =
@@ -222,7 +238,8 @@ std::string homeFolder(const char* home) {
 
 } // namespace
 
-Settings::Settings() : m_values(), m_fileValues(), m_lineOf(), m_fileExists(false), m_badLines(0) {
+Settings::Settings()
+    : m_values(), m_fileValues(), m_lineOf(), m_textLines(), m_fileExists(false), m_badLines(0) {
     reset();
 }
 
@@ -249,6 +266,8 @@ void Settings::reset() {
         m_fileValues[rule.entry] = rule.byDefault;
         m_lineOf[rule.entry] = kNoLine;
     }
+    m_texts.fill("");
+    m_textLines.fill(kNoLine);
     m_bindings.clear();
     m_bindingLines.clear();
     m_lines = SettingsLines();
@@ -328,6 +347,12 @@ void Settings::readLine(std::size_t index) {
     }
     if (isBindingName(name)) {
         keepBinding(name, value, index);
+        return;
+    }
+    const std::size_t textEntry = findText(name);
+    if (textEntry < kTextCount) {
+        m_texts[textEntry] = value;
+        m_textLines[textEntry] = index;
         return;
     }
     const SettingRule* rule = findEntry(name);
@@ -423,6 +448,7 @@ bool Settings::mute() const {
 bool Settings::music() const {
     return m_values[Music] != 0.0;
 }
+
 bool Settings::assistEscapes() const {
     return m_values[AssistEscapes] != 0.0;
 }
@@ -437,6 +463,9 @@ bool Settings::invulnerable() const {
 }
 bool Settings::heartMarker() const {
     return m_values[HeartMarker] != 0.0;
+}
+bool Settings::rememberSelection() const {
+    return m_values[RememberSelection] != 0.0;
 }
 
 std::string Settings::binding(const std::string& name) const {
@@ -467,11 +496,12 @@ bool Settings::setMute(bool on) {
 bool Settings::setMusic(bool on) {
     return change(Music, on ? 1.0 : 0.0);
 }
+
 bool Settings::setAssistEscapes(bool on) {
     return change(AssistEscapes, on ? 1.0 : 0.0);
 }
 bool Settings::setGameSpeed(int percent) {
-    return change(GameSpeed, std::clamp(percent, kSlowestSpeed, 100));
+    return change(GameSpeed, std::clamp(percent, kSlowestSpeed, kFullSpeed));
 }
 bool Settings::setAutofire(bool on) {
     return change(Autofire, on ? 1.0 : 0.0);
@@ -481,6 +511,24 @@ bool Settings::setInvulnerable(bool on) {
 }
 bool Settings::setHeartMarker(bool on) {
     return change(HeartMarker, on ? 1.0 : 0.0);
+}
+bool Settings::setRememberSelection(bool on) {
+    return change(RememberSelection, on ? 1.0 : 0.0);
+}
+
+bool Settings::setText(std::size_t entry, const std::string& value) {
+    if (!isWritableBindingValue(value)) {
+        Log::line(std::string("settings: cannot keep ") + kTextNames[entry] + " as " +
+                  quoted(value));
+        return false;
+    }
+    if (m_texts[entry] == value) {
+        return false;
+    }
+    m_texts[entry] = value;
+    storeLine(kTextNames[entry], value, m_textLines[entry]);
+    writeFile();
+    return true;
 }
 
 bool Settings::setBinding(const std::string& name, const std::string& value) {

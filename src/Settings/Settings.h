@@ -14,11 +14,14 @@
 //   music_volume = 100       0 to 100
 //   mute = false             no sound at all
 //   music = true             the music plays
-//   assist_escapes = false   an enemy that gets past costs the heart armour
-//   game_speed = 100         the mission's pace, 50 to 100 percent
-//   autofire = false         every weapon fires without a key held
-//   invulnerable = false     the ship takes no damage; nothing is won or saved
-//   heart_marker = false     a frame around the player's heart cell
+//   assist_escapes = false   an escape costs armour instead of ending the mission
+//   game_speed = 100         the game's pace in percent, 50 to 100
+//   autofire = false         the weapons fire without a key
+//   invulnerable = false     the ship takes no damage
+//   heart_marker = false     a mark on the ship's heart
+//   remember_selection = false   the hangar opens on the last pilot, ship and level
+//   last_pilot = name        that selection, kept as written (also last_ship,
+//                            last_level: the planet's name)
 //   bind_<anything> = text   kept as written, for the key binding table
 //
 // A line whose first visible character is '#' is a comment. Lines the game
@@ -39,7 +42,9 @@ struct Options;
 class Settings {
 public:
     // The number of settings with a value of their own (bind_ entries apart).
-    static constexpr std::size_t kEntryCount = 11;
+    static constexpr std::size_t kEntryCount = 12;
+    // The number of settings that hold a name: last_pilot, last_ship, last_level.
+    static constexpr std::size_t kTextCount = 3;
 
     // The defaults, with no file: changes hold for this run only.
     Settings();
@@ -67,12 +72,16 @@ public:
     int musicVolume() const;
     bool mute() const;
     bool music() const;
-    // The assists, all off by default.
     bool assistEscapes() const;
     int gameSpeed() const;
     bool autofire() const;
     bool invulnerable() const;
     bool heartMarker() const;
+    bool rememberSelection() const;
+    // The hangar's last selection; empty when the file holds none.
+    const std::string& lastPilot() const { return m_texts[0]; }
+    const std::string& lastShip() const { return m_texts[1]; }
+    const std::string& lastLevel() const { return m_texts[2]; }
     // Every bind_ entry of the file, in its order, as name and value.
     const std::vector<std::pair<std::string, std::string>>& bindings() const { return m_bindings; }
     // The value of one bind_ entry; empty when the file has none.
@@ -95,6 +104,12 @@ public:
     bool setAutofire(bool on);
     bool setInvulnerable(bool on);
     bool setHeartMarker(bool on);
+    bool setRememberSelection(bool on);
+    // A name of printable characters, without blanks at either end; false,
+    // with a line on standard error, for others.
+    bool setLastPilot(const std::string& name) { return setText(0, name); }
+    bool setLastShip(const std::string& name) { return setText(1, name); }
+    bool setLastLevel(const std::string& name) { return setText(2, name); }
     // A bind_ name of lower-case letters, digits and underscores, and a value
     // of printable characters; false, with a line on standard error, for
     // others, and false when the value is already the one held.
@@ -110,6 +125,7 @@ private:
     void keepBinding(const std::string& name, const std::string& value, std::size_t index);
     void badLine(std::size_t index, const std::string& message);
     bool change(std::size_t entry, double value);
+    bool setText(std::size_t entry, const std::string& value);
     void storeLine(const std::string& name, const std::string& value, std::size_t& lineIndex);
     void writeFile();
 
@@ -123,6 +139,8 @@ private:
     std::array<double, kEntryCount> m_fileValues;
     // The line that decides each entry: the last one naming it.
     std::array<std::size_t, kEntryCount> m_lineOf;
+    std::array<std::string, kTextCount> m_texts;
+    std::array<std::size_t, kTextCount> m_textLines;
     std::vector<std::pair<std::string, std::string>> m_bindings;
     std::vector<std::size_t> m_bindingLines;
     bool m_fileExists;
