@@ -67,6 +67,9 @@ struct Recipe {
     bool music = false;
     int rate = 44100;
     double peak = 0.8;
+    // The kind of sound (SoundClass.h): when set, it is rendered to its
+    // kind's loudness instead of to its peak.
+    std::string soundClass;
     // An effect.
     double length = 0.0;
     std::vector<Layer> layers;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecipeReader.h"
 
+#include "SoundClass.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -122,7 +124,7 @@ bool RecipeReader::kind(const std::vector<std::string>& words) {
 }
 
 bool RecipeReader::common(const std::vector<std::string>& words, bool& handled) {
-    handled = words[0] == "rate" || words[0] == "peak";
+    handled = words[0] == "rate" || words[0] == "peak" || words[0] == "class";
     if (!handled) {
         return true;
     }
@@ -131,6 +133,12 @@ bool RecipeReader::common(const std::vector<std::string>& words, bool& handled) 
     }
     if (words[0] == "rate") {
         return count(words[1], 8000, 96000, m_recipe->rate);
+    }
+    if (words[0] == "class") {
+        m_recipe->soundClass = words[1];
+        return soundClassNamed(words[1]) != nullptr ||
+               fail("'" + words[1] +
+                    "' is no class of sound (weapon, hit, death, cue, interface, music)");
     }
     return number(words[1], 0.01, 1.0, m_recipe->peak);
 }

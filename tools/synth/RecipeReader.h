@@ -12,6 +12,8 @@
 //   effect | music        the first statement: what the recipe makes
 //   rate 44100            samples per second (8000 to 96000; 44100 if absent)
 //   peak 0.8              the loudest sample, as a share of full scale (0.8)
+//   class weapon          rendered to the loudness of its kind instead of to
+//                         its peak: weapon, hit, death, cue, interface, music
 //
 // An effect is layers of tones summed over a fixed length:
 //   length 0.3            seconds (up to 30)
