@@ -295,9 +295,11 @@ TEST(ShippedRecipes, EverySoundIsAsLoudAsItsClass) {
         ASSERT_TRUE(renderText(readText(path), samples, recipe)) << path;
         const SoundClass* soundClass = soundClassNamed(recipe.soundClass);
         ASSERT_NE(soundClass, nullptr) << path << " names its class";
-        const std::vector<float> heard = asFloats(samples);
-        EXPECT_NEAR(Loudness::integrated(heard, 1, recipe.rate), soundClass->lufs, 0.1) << path;
+        std::vector<float> heard = asFloats(samples);
         EXPECT_LE(Loudness::truePeak(heard, 1), kClassTruePeakDb + 0.05) << path;
+        // Heard alone, with the silence after it.
+        heard.resize(heard.size() + static_cast<std::size_t>(recipe.rate * 2 / 5), 0.0f);
+        EXPECT_NEAR(Loudness::integrated(heard, 1, recipe.rate), soundClass->lufs, 0.1) << path;
     }
 }
 
@@ -313,8 +315,11 @@ TEST(Synth, AClassLevelsBySoundNotByPeak) {
     ASSERT_TRUE(
         renderText(std::string("effect\nclass weapon\nlength 0.1\n") + tone, shortOne, recipe));
     const double target = soundClassNamed("weapon")->lufs;
-    EXPECT_NEAR(Loudness::integrated(asFloats(longOne), 1, 44100), target, 0.05);
-    EXPECT_NEAR(Loudness::integrated(asFloats(shortOne), 1, 44100), target, 0.05);
+    for (Samples* one : {&longOne, &shortOne}) {
+        std::vector<float> heard = asFloats(*one);
+        heard.resize(heard.size() + 44100 * 2 / 5, 0.0f);
+        EXPECT_NEAR(Loudness::integrated(heard, 1, 44100), target, 0.05);
+    }
     EXPECT_GT(peakOf(shortOne), peakOf(longOne) * 3 / 2);
 
     RecipeReader reader;

@@ -14,7 +14,7 @@ constexpr float kPanWidth = 0.8f;
 
 // The enemies' weapons sound the same as the player's, quieter and lower, so
 // that the player's own fire stands out.
-constexpr float kEnemyGain = 0.5f;
+constexpr float kEnemyGain = 0.7f;
 constexpr float kEnemySpeed = 0.8f;
 
 struct ExplosionSize {

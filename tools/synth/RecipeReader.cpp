@@ -271,7 +271,7 @@ bool RecipeReader::play(const std::vector<std::string>& words, std::size_t first
         if (words.size() < 3 || words[2] != ":") {
             return fail("a line of music is 'play <instrument> : <steps>'");
         }
-        Part part;
+        MusicLine part;
         part.line = m_line;
         part.instrument = -1;
         for (std::size_t i = 0; i < m_recipe->instruments.size(); ++i) {
@@ -285,7 +285,7 @@ bool RecipeReader::play(const std::vector<std::string>& words, std::size_t first
         m_recipe->parts.push_back(part);
         first = 2;
     }
-    Part& part = m_recipe->parts.back();
+    MusicLine& part = m_recipe->parts.back();
     for (std::size_t i = first + 1; i < words.size(); ++i) {
         if (!step(words[i], part)) {
             return false;
@@ -294,7 +294,7 @@ bool RecipeReader::play(const std::vector<std::string>& words, std::size_t first
     return true;
 }
 
-bool RecipeReader::step(const std::string& word, Part& part) {
+bool RecipeReader::step(const std::string& word, MusicLine& part) {
     if (word == "|") {
         return true;
     }
@@ -335,7 +335,7 @@ bool RecipeReader::finish() {
     }
     const int total = m_recipe->totalSteps();
     const auto& parts = m_recipe->parts;
-    const auto tooLong = std::find_if(parts.begin(), parts.end(), [total](const Part& part) {
+    const auto tooLong = std::find_if(parts.begin(), parts.end(), [total](const MusicLine& part) {
         return part.patternSteps == 0 || part.patternSteps > total;
     });
     if (tooLong == parts.end()) {

@@ -71,7 +71,7 @@ private:
     bool tone(const std::vector<std::string>& words, std::size_t first, Tone& tone, Layer* layer);
     bool instrument(const std::vector<std::string>& words);
     bool play(const std::vector<std::string>& words, std::size_t first, bool more);
-    bool step(const std::string& word, Part& part);
+    bool step(const std::string& word, MusicLine& part);
     bool finish();
     bool number(const std::string& word, double low, double high, double& value);
     bool count(const std::string& word, int low, int high, int& value);

@@ -14,6 +14,8 @@ namespace {
 // The last milliseconds of an effect fade out, so that a layer cut by the
 // effect's length ends without a click.
 constexpr double kEndFadeSeconds = 0.005;
+// Seconds of silence after a sound when its loudness is measured.
+constexpr double kHeardAfter = 0.4;
 
 // The level of an envelope `t` seconds into a tone held for `gate` seconds.
 double envelopeAt(const Envelope& env, double t, double gate) {
@@ -74,9 +76,13 @@ bool Synth::levelScale(const Recipe& recipe, const std::vector<double>& mix, dou
         error = "'" + recipe.soundClass + "' is no class of sound";
         return false;
     }
-    const std::vector<float> asRendered(mix.begin(), mix.end());
-    const double lufs = Loudness::integrated(asRendered, 1, recipe.rate);
+    std::vector<float> asRendered(mix.begin(), mix.end());
     const double peak = Loudness::truePeak(asRendered, 1);
+    // As heard alone: the sound, then the silence after it, which the meter
+    // reads in every block that holds its end.
+    asRendered.resize(asRendered.size() + static_cast<std::size_t>(recipe.rate * kHeardAfter),
+                      0.0f);
+    const double lufs = Loudness::integrated(asRendered, 1, recipe.rate);
     const double gainDb = soundClass->lufs - lufs;
     if (peak + gainDb > kClassTruePeakDb) {
         std::ostringstream why;
@@ -115,7 +121,7 @@ std::vector<double> Synth::renderMusic(const Recipe& recipe) {
         length += samplesOf(tail, recipe.rate) + 1;
     }
     std::vector<double> out(length);
-    for (const Part& part : recipe.parts) {
+    for (const MusicLine& part : recipe.parts) {
         const Tone& tone = recipe.instruments[part.instrument].tone;
         for (int base = 0; base < total; base += part.patternSteps) {
             for (const Note& note : part.notes) {
