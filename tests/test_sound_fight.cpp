@@ -455,4 +455,133 @@ TEST_F(SoundFightTest, APauseInTheFightDipsTheMix) {
     EXPECT_GT(after, during + 10.0);
 }
 
+// How alike two sounds are to the ear: the correlation of the shapes of
+// their spectra, log energy in 16 bands from 100 Hz to 12 kHz, each 10 ms
+// step less its mean over the bands, over the steps of their first 600 ms
+// in which both sound (within 40 dB of their loudest). 1 is one sound; near
+// 0, or under, two whose tones have nothing in common.
+constexpr std::size_t kLikenessSteps = 60;
+constexpr int kBands = 16;
+
+std::vector<double> bandEnergies(SampleView sound) {
+    constexpr std::size_t kWindow = 441;
+    std::vector<double> features;
+    for (std::size_t step = 0; step < kLikenessSteps; ++step) {
+        for (int band = 0; band < kBands; ++band) {
+            // The energy of the band: of eight tones across it, each by
+            // Goertzel's recurrence over the step.
+            double energy = 0.0;
+            for (int probe = 0; probe < 8; ++probe) {
+                const double hz = 100.0 * std::pow(120.0, (band + (probe + 0.5) / 8.0) / kBands);
+                const double k = 2.0 * std::cos(2.0 * 3.14159265358979 * hz / kRate);
+                double a = 0.0;
+                double b = 0.0;
+                for (std::size_t i = 0; i < kWindow; ++i) {
+                    const std::size_t at = step * kWindow + i;
+                    const double x = at < sound.count ? sound.frames[2 * at] / 32768.0 : 0.0;
+                    const double c = x + k * a - b;
+                    b = a;
+                    a = c;
+                }
+                energy += a * a + b * b - k * a * b;
+            }
+            features.push_back(10.0 * std::log10(energy + 1e-12));
+        }
+    }
+    return features;
+}
+
+// Which steps sound, and each step's shape (its mean taken off).
+std::vector<bool> soundingSteps(std::vector<double>& f) {
+    const double loudest = *std::max_element(f.begin(), f.end());
+    std::vector<bool> sounding(kLikenessSteps);
+    for (std::size_t step = 0; step < kLikenessSteps; ++step) {
+        double mean = 0.0;
+        double top = -1e9;
+        for (int band = 0; band < kBands; ++band) {
+            mean += f[step * kBands + band];
+            top = std::max(top, f[step * kBands + band]);
+        }
+        mean /= kBands;
+        for (int band = 0; band < kBands; ++band) {
+            f[step * kBands + band] -= mean;
+        }
+        sounding[step] = top > loudest - 40.0;
+    }
+    return sounding;
+}
+
+double likeness(SampleView one, SampleView other) {
+    std::vector<double> x = bandEnergies(one);
+    std::vector<double> y = bandEnergies(other);
+    const std::vector<bool> xOn = soundingSteps(x);
+    const std::vector<bool> yOn = soundingSteps(y);
+    double sxy = 0.0;
+    double sxx = 0.0;
+    double syy = 0.0;
+    for (std::size_t step = 0; step < kLikenessSteps; ++step) {
+        if (!xOn[step] || !yOn[step]) {
+            continue;
+        }
+        for (int band = 0; band < kBands; ++band) {
+            const std::size_t i = step * kBands + static_cast<std::size_t>(band);
+            sxy += x[i] * y[i];
+            sxx += x[i] * x[i];
+            syy += y[i] * y[i];
+        }
+    }
+    return sxx > 0.0 && syy > 0.0 ? sxy / std::sqrt(sxx * syy) : 0.0;
+}
+
+// Sounds the player must tell apart: the break-up from the explosions and
+// the hits, the player's hit from the enemies', each enemy weapon from the
+// player's same weapon and from the other enemy weapons, two weapons that
+// were alike, and the first wave from the launch it follows.
+TEST_F(SoundFightTest, SoundsThePlayerMustTellApartAreUnalike) {
+    constexpr double kMostAlike = 0.8;
+    std::vector<std::pair<SoundId, SoundId>> pairs = {
+        {SoundId::BreakUp, SoundId::ExplosionSmall},   {SoundId::BreakUp, SoundId::ExplosionMedium},
+        {SoundId::BreakUp, SoundId::PlayerHit},        {SoundId::BreakUp, SoundId::ArmourHit},
+        {SoundId::PlayerHit, SoundId::ArmourHit},      {SoundId::PlayerHit, SoundId::ShieldHit},
+        {SoundId::PlayerHit, SoundId::ExplosionSmall}, {SoundId::Cutter, SoundId::Disper},
+        {SoundId::WaveStart, SoundId::Launch},
+    };
+    const SoundId players[] = {SoundId::Gun,         SoundId::Cutter,  SoundId::Disper,
+                               SoundId::ProtoSeeker, SoundId::Missile, SoundId::Brexit,
+                               SoundId::Hecto,       SoundId::Sniper};
+    const SoundId enemies[] = {SoundId::EnemyGun,     SoundId::EnemyCutter,
+                               SoundId::EnemyDisper,  SoundId::EnemyProtoSeeker,
+                               SoundId::EnemyMissile, SoundId::EnemyBrexit,
+                               SoundId::EnemyHecto,   SoundId::EnemySniper};
+    for (std::size_t i = 0; i < 8; ++i) {
+        pairs.emplace_back(enemies[i], players[i]);
+        for (std::size_t j = i + 1; j < 8; ++j) {
+            pairs.emplace_back(enemies[i], enemies[j]);
+        }
+    }
+    double most = -1.0;
+    for (const auto& [one, other] : pairs) {
+        const double alike = likeness(s_sounds->of(one), s_sounds->of(other));
+        std::printf("likeness %s %s %.2f\n", soundName(one).name, soundName(other).name, alike);
+        most = std::max(most, alike);
+        EXPECT_LT(alike, kMostAlike) << soundName(one).name << " and " << soundName(other).name;
+    }
+    report("most alike of the pairs told apart", most, "");
+    // The measure itself: a sound is itself, and still itself played at the
+    // edge of the repeats' variation of pitch.
+    EXPECT_NEAR(likeness(s_sounds->of(SoundId::Gun), s_sounds->of(SoundId::Gun)), 1.0, 1e-9);
+    for (const SoundId sound : {SoundId::Gun, SoundId::Cutter, SoundId::Missile}) {
+        const SampleView own = s_sounds->of(sound);
+        std::vector<Sint16> slowed;
+        const double speed = 1.0 - FrameSounds::kPitchSpread;
+        for (double at = 0.0; at + 1.0 < static_cast<double>(own.count); at += speed) {
+            const Sint16 v = own.frames[2 * static_cast<std::size_t>(at)];
+            slowed.push_back(v);
+            slowed.push_back(v);
+        }
+        const double alike = likeness(own, SampleView{slowed.data(), slowed.size() / 2});
+        EXPECT_GT(alike, kMostAlike) << soundName(sound).name << " a little lower";
+    }
+}
+
 } // namespace

@@ -249,7 +249,8 @@ TEST(EventCues, EachEventHasItsOwnSound) {
         {"Brexit Launcher", eventOf(GameEventKind::Volley, true, 6), SoundId::Brexit},
         {"Hecto Combustion", eventOf(GameEventKind::Volley, true, 7), SoundId::Hecto},
         {"Sniper Rifle", eventOf(GameEventKind::Volley, true, 8), SoundId::Sniper},
-        {"enemy Sniper Rifle", eventOf(GameEventKind::Volley, false, 8), SoundId::Sniper},
+        {"enemy Sniper Rifle", eventOf(GameEventKind::Volley, false, 8), SoundId::EnemySniper},
+        {"enemy Gun", eventOf(GameEventKind::Volley, false, 1), SoundId::EnemyGun},
         {"shield", eventOf(GameEventKind::ShieldHit, false), SoundId::ShieldHit},
         {"enemy armour", eventOf(GameEventKind::ArmourHit, false), SoundId::ArmourHit},
         {"player's armour", eventOf(GameEventKind::ArmourHit, true), SoundId::PlayerHit},
@@ -276,16 +277,21 @@ TEST(EventCues, EachEventHasItsOwnSound) {
     }
 }
 
-TEST(EventCues, TheEnemiesWeaponsSoundQuieterAndLower) {
+TEST(EventCues, TheEnemiesWeaponsHaveSoundsOfTheirOwnAndQuieter) {
+    std::vector<SoundId> heard;
     for (int weapon = 1; weapon <= 8; ++weapon) {
         Cue mine;
         Cue theirs;
         ASSERT_TRUE(cueFor(eventOf(GameEventKind::Volley, true, weapon), mine));
         ASSERT_TRUE(cueFor(eventOf(GameEventKind::Volley, false, weapon), theirs));
-        EXPECT_EQ(mine.sound, theirs.sound);
+        heard.push_back(mine.sound);
+        heard.push_back(theirs.sound);
         EXPECT_LT(theirs.gain, mine.gain) << weapon;
-        EXPECT_LT(theirs.speed, mine.speed) << weapon;
+        EXPECT_EQ(theirs.speed, 1.0f) << weapon << ": played as made, not slowed";
     }
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(std::unique(heard.begin(), heard.end()), heard.end())
+        << "sixteen sounds: each side's each weapon its own";
     Cue none;
     EXPECT_FALSE(cueFor(eventOf(GameEventKind::Volley, true, 0), none)) << "debris never fires";
     EXPECT_FALSE(cueFor(eventOf(GameEventKind::Volley, true, 9), none));
