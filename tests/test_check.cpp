@@ -360,11 +360,13 @@ const BrokenData kBrokenData[] = {
      "sound stays silent (the Gun fires)",
      2, 0},
     {"SoundMissingFromASoundFolder", "sound_unreadable", "", W, "Sounds:0",
-     "27 of the game's 28 sounds have no .wav or .ogg file, and stay silent: "
+     "35 of the game's 36 sounds have no .wav or .ogg file, and stay silent: "
      "cutter, disper, protoseeker, missile, brexit, hecto, sniper, "
      "armour_hit, shield_hit, break_up, explosion_small, explosion_medium, "
      "explosion_large, player_hit, player_lost, enemy_escaped, wave_start, "
-     "mission_complete, list_move, ship_refused, launch, music_hangar, "
+     "mission_complete, list_move, ship_refused, launch, enemy_gun, enemy_cutter, "
+     "enemy_disper, enemy_protoseeker, enemy_missile, enemy_brexit, enemy_hecto, "
+     "enemy_sniper, music_hangar, "
      "music_act1, music_act2, music_act3, sting_win, sting_loss",
      2, 0},
     {"SoundWithAnotherEnding", "sound_wrong_ending", "", W, "Sounds/gun.mp3:0",

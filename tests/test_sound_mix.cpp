@@ -7,6 +7,7 @@
 
 #include "Events/GameEvent.h"
 #include "Sound/EventCues.h"
+#include "Sound/Limiter.h"
 #include "Sound/Mixer.h"
 #include "Sound/Sound.h"
 
@@ -303,9 +304,11 @@ TEST(MixerLatency, AShotIsInTheOutputWithinABufferOfTheFrameThatFiresIt) {
         ASSERT_LT(2 * first, out.size()) << c.what;
         ASSERT_GT(first, c.firedAt) << c.what;
         const std::size_t latency = first - c.firedAt;
-        EXPECT_LE(latency, buffer) << c.what << ": " << latency << " samples";
-        // At most 512 frames: under 12 ms at 44.1 kHz.
-        EXPECT_LE(1000.0 * static_cast<double>(latency) / kRate, 12.0) << c.what;
+        // A buffer, and the limiter's look-ahead.
+        const std::size_t most = buffer + static_cast<std::size_t>(Limiter::kLookAhead);
+        EXPECT_LE(latency, most) << c.what << ": " << latency << " samples";
+        // At most 576 frames: under 13.1 ms at 44.1 kHz.
+        EXPECT_LE(1000.0 * static_cast<double>(latency) / kRate, 13.1) << c.what;
     }
 }
 

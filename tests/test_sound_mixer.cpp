@@ -3,13 +3,13 @@
 // sixteen voices at most, a few of one sound, volumes, muting, music that
 // loops and changes without a gap, and never a sample at full scale.
 
+#include "Common/TextFile.h"
 #include "Events/GameEvent.h"
 #include "Sound/EventCues.h"
 #include "Sound/MissionTracks.h"
 #include "Sound/Mixer.h"
 #include "Sound/Sound.h"
 #include "TestSupport.h"
-#include "Common/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -149,16 +149,18 @@ TEST(Mixer, UnmutingBringsTheSoundBackWithoutAJump) {
 
 TEST(Mixer, PanningFollowsThePositionAcrossTheScreen) {
     const std::vector<Sint16> sound = steady(kRate, 10000);
+    // A frame well into the sound, past the limiter's look-ahead.
+    const std::size_t at = 50 + Limiter::kLookAhead;
     Mixer left(kRate);
     left.play(1, viewOf(sound), 1.0f, 1.0f, 0.0f);
-    const std::vector<Sint16> heardLeft = mixFrames(left, 100);
-    EXPECT_GT(heardLeft[2 * 50], 5000);
-    EXPECT_EQ(heardLeft[2 * 50 + 1], 0);
+    const std::vector<Sint16> heardLeft = mixFrames(left, 200);
+    EXPECT_GT(heardLeft[2 * at], 3000);
+    EXPECT_EQ(heardLeft[2 * at + 1], 0);
     Mixer right(kRate);
     right.play(1, viewOf(sound), 1.0f, 1.0f, 1.0f);
-    const std::vector<Sint16> heardRight = mixFrames(right, 100);
-    EXPECT_EQ(heardRight[2 * 50], 0);
-    EXPECT_GT(heardRight[2 * 50 + 1], 5000);
+    const std::vector<Sint16> heardRight = mixFrames(right, 200);
+    EXPECT_EQ(heardRight[2 * at], 0);
+    EXPECT_GT(heardRight[2 * at + 1], 3000);
     EXPECT_LT(panAt(0), 0.5f);
     EXPECT_FLOAT_EQ(panAt(640), 0.5f);
     EXPECT_GT(panAt(1279), 0.5f);
@@ -247,7 +249,8 @@ TEST(EventCues, EachEventHasItsOwnSound) {
         {"Brexit Launcher", eventOf(GameEventKind::Volley, true, 6), SoundId::Brexit},
         {"Hecto Combustion", eventOf(GameEventKind::Volley, true, 7), SoundId::Hecto},
         {"Sniper Rifle", eventOf(GameEventKind::Volley, true, 8), SoundId::Sniper},
-        {"enemy Sniper Rifle", eventOf(GameEventKind::Volley, false, 8), SoundId::Sniper},
+        {"enemy Sniper Rifle", eventOf(GameEventKind::Volley, false, 8), SoundId::EnemySniper},
+        {"enemy Gun", eventOf(GameEventKind::Volley, false, 1), SoundId::EnemyGun},
         {"shield", eventOf(GameEventKind::ShieldHit, false), SoundId::ShieldHit},
         {"enemy armour", eventOf(GameEventKind::ArmourHit, false), SoundId::ArmourHit},
         {"player's armour", eventOf(GameEventKind::ArmourHit, true), SoundId::PlayerHit},
@@ -274,16 +277,21 @@ TEST(EventCues, EachEventHasItsOwnSound) {
     }
 }
 
-TEST(EventCues, TheEnemiesWeaponsSoundQuieterAndLower) {
+TEST(EventCues, TheEnemiesWeaponsHaveSoundsOfTheirOwnAndQuieter) {
+    std::vector<SoundId> heard;
     for (int weapon = 1; weapon <= 8; ++weapon) {
         Cue mine;
         Cue theirs;
         ASSERT_TRUE(cueFor(eventOf(GameEventKind::Volley, true, weapon), mine));
         ASSERT_TRUE(cueFor(eventOf(GameEventKind::Volley, false, weapon), theirs));
-        EXPECT_EQ(mine.sound, theirs.sound);
+        heard.push_back(mine.sound);
+        heard.push_back(theirs.sound);
         EXPECT_LT(theirs.gain, mine.gain) << weapon;
-        EXPECT_LT(theirs.speed, mine.speed) << weapon;
+        EXPECT_EQ(theirs.speed, 1.0f) << weapon << ": played as made, not slowed";
     }
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(std::unique(heard.begin(), heard.end()), heard.end())
+        << "sixteen sounds: each side's each weapon its own";
     Cue none;
     EXPECT_FALSE(cueFor(eventOf(GameEventKind::Volley, true, 0), none)) << "debris never fires";
     EXPECT_FALSE(cueFor(eventOf(GameEventKind::Volley, true, 9), none));

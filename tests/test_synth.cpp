@@ -4,6 +4,8 @@
 
 #include "RecipeReader.h"
 #include "Rules/SoundNames.h"
+#include "Sound/Loudness.h"
+#include "SoundClass.h"
 #include "Synth.h"
 #include "WavWriter.h"
 
@@ -274,6 +276,62 @@ TEST(ShippedRecipes, EverySoundOfTheGameHasARecipeThatRenders) {
     }
     // Mono 16-bit at 44100 a second: all of it well under 10 MB.
     EXPECT_LT(seconds * 44100 * 2, 10.0e6);
+}
+
+std::vector<float> asFloats(const Samples& samples) {
+    std::vector<float> out(samples.size());
+    std::transform(samples.begin(), samples.end(), out.begin(),
+                   [](std::int16_t v) { return static_cast<float>(v) / 32767.0f; });
+    return out;
+}
+
+// Every shipped sound names its kind, and renders as loud as its kind
+// (within the rounding to 16 bits) and under the kind's true peak.
+TEST(ShippedRecipes, EverySoundIsAsLoudAsItsClass) {
+    for (const SoundName& sound : kSoundNames) {
+        const std::string path = std::string(KORVATH_SOUND_RECIPES_DIR) + "/" + sound.name + ".txt";
+        Samples samples;
+        Recipe recipe;
+        ASSERT_TRUE(renderText(readText(path), samples, recipe)) << path;
+        const SoundClass* soundClass = soundClassNamed(recipe.soundClass);
+        ASSERT_NE(soundClass, nullptr) << path << " names its class";
+        std::vector<float> heard = asFloats(samples);
+        EXPECT_LE(Loudness::truePeak(heard, 1), kClassTruePeakDb + 0.05) << path;
+        // Heard alone, with the silence after it.
+        heard.resize(heard.size() + static_cast<std::size_t>(recipe.rate * 2 / 5), 0.0f);
+        EXPECT_NEAR(Loudness::integrated(heard, 1, recipe.rate), soundClass->lufs, 0.1) << path;
+    }
+}
+
+TEST(Synth, AClassLevelsBySoundNotByPeak) {
+    const char* const tone = "layer sine pitch 1000 attack 0 hold 2 release 0\n";
+    // A long tone and a short one of the same class: the short one is
+    // louder at its peak, as loud to the ear over a block.
+    Samples longOne;
+    Samples shortOne;
+    Recipe recipe;
+    ASSERT_TRUE(
+        renderText(std::string("effect\nclass weapon\nlength 2\n") + tone, longOne, recipe));
+    ASSERT_TRUE(
+        renderText(std::string("effect\nclass weapon\nlength 0.1\n") + tone, shortOne, recipe));
+    const double target = soundClassNamed("weapon")->lufs;
+    for (Samples* one : {&longOne, &shortOne}) {
+        std::vector<float> heard = asFloats(*one);
+        heard.resize(heard.size() + 44100 * 2 / 5, 0.0f);
+        EXPECT_NEAR(Loudness::integrated(heard, 1, 44100), target, 0.05);
+    }
+    EXPECT_GT(peakOf(shortOne), peakOf(longOne) * 3 / 2);
+
+    RecipeReader reader;
+    RecipeError error;
+    EXPECT_FALSE(reader.read("effect\nclass loud\nlength 1\n", recipe, error));
+    EXPECT_EQ(error.line, 2);
+    // A click of a millisecond reaches a cue's loudness only far over full
+    // scale: a mistake of the recipe, not a sound to clip.
+    Samples click;
+    EXPECT_FALSE(renderText(
+        "effect\nclass cue\nlength 0.001\nlayer noise pitch 9000 attack 0 hold 0.001 release 0\n",
+        click, recipe));
 }
 
 } // namespace

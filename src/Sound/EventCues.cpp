@@ -12,10 +12,28 @@ constexpr int kWindowWidth = 1280;
 // How far a sound at the window's edge leans to its side (1: entirely).
 constexpr float kPanWidth = 0.8f;
 
-// The enemies' weapons sound the same as the player's, quieter and lower, so
-// that the player's own fire stands out.
-constexpr float kEnemyGain = 0.5f;
-constexpr float kEnemySpeed = 0.8f;
+// The enemies' weapons have sounds of their own, a little quieter, so that
+// the player's own fire stands out.
+constexpr float kEnemyGain = 0.7f;
+
+struct EnemyVolley {
+    SoundId player;
+    SoundId enemy;
+};
+
+constexpr EnemyVolley kEnemyVolleys[] = {
+    {SoundId::Gun, SoundId::EnemyGun},         {SoundId::Cutter, SoundId::EnemyCutter},
+    {SoundId::Disper, SoundId::EnemyDisper},   {SoundId::ProtoSeeker, SoundId::EnemyProtoSeeker},
+    {SoundId::Missile, SoundId::EnemyMissile}, {SoundId::Brexit, SoundId::EnemyBrexit},
+    {SoundId::Hecto, SoundId::EnemyHecto},     {SoundId::Sniper, SoundId::EnemySniper},
+};
+
+SoundId enemyVolley(SoundId player) {
+    const EnemyVolley* entry =
+        std::find_if(std::begin(kEnemyVolleys), std::end(kEnemyVolleys),
+                     [player](const EnemyVolley& e) { return e.player == player; });
+    return entry != std::end(kEnemyVolleys) ? entry->enemy : player;
+}
 
 struct ExplosionSize {
     Uint32 upToCells;
@@ -68,9 +86,9 @@ bool volleyCue(const GameEvent& event, Cue& cue) {
     if (event.weapId < 1 || event.weapId >= kWeaponIdCount) {
         return false;
     }
-    cue.sound = soundNamed(weaponFacts(event.weapId).sound);
+    const SoundId player = soundNamed(weaponFacts(event.weapId).sound);
+    cue.sound = event.ally ? player : enemyVolley(player);
     cue.gain = event.ally ? 1.0f : kEnemyGain;
-    cue.speed = event.ally ? 1.0f : kEnemySpeed;
     cue.pan = panAt(event.x);
     cue.priority = VoicePriority::Gunfire;
     return true;

@@ -12,7 +12,7 @@
 struct Cue {
     SoundId sound = SoundId::Gun;
     float gain = 1.0f;
-    // 1 at the sound's own pitch; the enemies' weapons play lower.
+    // 1 at the sound's own pitch.
     float speed = 1.0f;
     // 0 at the left edge of the window, 1 at the right.
     float pan = 0.5f;

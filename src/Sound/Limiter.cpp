@@ -9,24 +9,78 @@ namespace {
 // How long the level takes to come back after a loud burst: long enough not
 // to pump with every shot.
 constexpr float kRecoverySeconds = 0.15f;
+// The ring holds the look-ahead and the frames around the one read.
+constexpr std::size_t kRing = 2 * Limiter::kLookAhead;
+// The ramp down is a little shorter than the delay: the peak between two
+// frames is read two frames after the first of them entered.
+constexpr std::size_t kRamp = Limiter::kLookAhead - 2;
+
+// A point between samples b and c, a share `t` of the way, on the curve
+// through a, b, c and d (Catmull-Rom): near enough to where a converter
+// puts it to find the peaks between samples.
+float between(float a, float b, float c, float d, float t) {
+    return b +
+           0.5f * t *
+               (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+}
 
 } // namespace
 
 Limiter::Limiter(int rate)
-    : m_recovery(1.0f - std::exp(-1.0f / (kRecoverySeconds * static_cast<float>(rate)))) {}
+    : m_recovery(1.0f - std::exp(-1.0f / (kRecoverySeconds * static_cast<float>(rate)))),
+      m_delay(2 * kRing, 0.0f), m_wanted(kRing, 1.0f), m_ramp(kRamp, 1.0f), m_rampSum(kRamp) {}
+
+float Limiter::peakAround(std::size_t at) const {
+    float peak = 0.0f;
+    for (std::size_t side = 0; side < 2; ++side) {
+        auto sample = [&](std::size_t back) {
+            return m_delay[2 * ((at + kRing - back) % kRing) + side];
+        };
+        // The newest frame and the three before: the curve between the
+        // middle two.
+        const float a = sample(3);
+        const float b = sample(2);
+        const float c = sample(1);
+        const float d = sample(0);
+        peak = std::max(peak, std::fabs(d));
+        for (float t : {0.25f, 0.5f, 0.75f}) {
+            peak = std::max(peak, std::fabs(between(a, b, c, d, t)));
+        }
+    }
+    return peak;
+}
+
+// The gain held low for the whole look-ahead after a frame that asked for
+// it, coming back up slowly after.
+float Limiter::holdGain(float wanted) {
+    m_wanted[m_at] = wanted;
+    float lowest = 1.0f;
+    for (float w : m_wanted) {
+        lowest = std::min(lowest, w);
+    }
+    m_held = std::min(lowest, m_held + (1.0f - m_held) * m_recovery);
+    return m_held;
+}
 
 void Limiter::process(const float* mix, Sint16* out, std::size_t frames) {
     for (std::size_t i = 0; i < frames; ++i) {
-        const float left = mix[2 * i];
-        const float right = mix[2 * i + 1];
-        const float peak = std::max(std::fabs(left), std::fabs(right));
-        m_gain += (1.0f - m_gain) * m_recovery;
-        if (peak * m_gain > kCeiling) {
-            m_gain = kCeiling / peak;
+        m_delay[2 * m_at] = mix[2 * i];
+        m_delay[2 * m_at + 1] = mix[2 * i + 1];
+        const float peak = peakAround(m_at);
+        const float held = holdGain(peak > kCeiling ? kCeiling / peak : 1.0f);
+        // The mean of the held gain over the look-ahead: a ramp that reaches
+        // the lowest by the time the loud frame comes out.
+        m_rampSum += held - m_ramp[m_rampAt];
+        m_ramp[m_rampAt] = held;
+        m_rampAt = (m_rampAt + 1) % kRamp;
+        m_gain = std::min(1.0f, static_cast<float>(m_rampSum / kRamp));
+        // The frame that entered kLookAhead frames ago.
+        const std::size_t leaving = (m_at + kRing - kLookAhead) % kRing;
+        for (std::size_t side = 0; side < 2; ++side) {
+            const float value =
+                std::clamp(m_delay[2 * leaving + side] * m_gain, -kCeiling, kCeiling);
+            out[2 * i + side] = static_cast<Sint16>(std::lround(value));
         }
-        out[2 * i] =
-            static_cast<Sint16>(std::lround(std::clamp(left * m_gain, -kCeiling, kCeiling)));
-        out[2 * i + 1] =
-            static_cast<Sint16>(std::lround(std::clamp(right * m_gain, -kCeiling, kCeiling)));
+        m_at = (m_at + 1) % kRing;
     }
 }

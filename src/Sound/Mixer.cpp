@@ -14,16 +14,30 @@ constexpr int kMuteMs = 10;
 constexpr int kDipMs = 150;
 // What the effects and the music each bring to the sum at full volume,
 // leaving room for a few sounds at once before the limiter has work to do.
-constexpr float kEffectsHeadroom = 0.7f;
-constexpr float kMusicHeadroom = 0.45f;
+constexpr float kEffectsHeadroom = 0.45f;
+constexpr float kMusicHeadroom = 1.0f;
 constexpr float kHalfPi = 1.5707963f;
+constexpr float kFullScale = 32768.0f;
+// The effects' level (mean power, in dB of full scale) at which the music
+// starts to duck, and at which it is ducked all of kDuckDb; how fast the
+// follower of that level rises and falls, in milliseconds.
+constexpr float kDuckFromDb = -34.0f;
+constexpr float kDuckFullDb = -22.0f;
+constexpr float kDuckAttackMs = 30.0f;
+constexpr float kDuckReleaseMs = 500.0f;
+
+float followerStep(float ms, int rate) {
+    return 1.0f - std::exp(-1000.0f / (ms * static_cast<float>(rate)));
+}
 
 } // namespace
 
 Mixer::Mixer(int rate)
     : m_stealFrames(std::max(1, kStealMs * rate / 1000)),
       m_masterStep(1000.0f / (static_cast<float>(kMuteMs) * rate)),
-      m_dipStep(1000.0f / (static_cast<float>(kDipMs) * rate)), m_music(rate), m_limiter(rate) {}
+      m_dipStep(1000.0f / (static_cast<float>(kDipMs) * rate)),
+      m_duckAttack(followerStep(kDuckAttackMs, rate)),
+      m_duckRelease(followerStep(kDuckReleaseMs, rate)), m_music(rate), m_limiter(rate) {}
 
 void Mixer::play(int sound, SampleView samples, float gain, float speed, float pan,
                  VoicePriority priority) {
@@ -131,17 +145,15 @@ int Mixer::voices() const {
 
 void Mixer::mix(Sint16* out, std::size_t frames) {
     m_mix.assign(2 * frames, 0.0f);
-    addMusic(frames);
     addVoices(frames);
+    addMusic(frames);
     applyMaster(frames);
     m_limiter.process(m_mix.data(), out, frames);
 }
 
+// The music under the effects already in the mix: dipped by a pause, and
+// ducked while the effects are loud.
 void Mixer::addMusic(std::size_t frames) {
-    if (m_dip == 1.0f && m_dipTarget == 1.0f) {
-        m_music.addTo(m_mix.data(), frames, m_musicVolume * kMusicHeadroom);
-        return;
-    }
     m_musicMix.assign(2 * frames, 0.0f);
     m_music.addTo(m_musicMix.data(), frames, m_musicVolume * kMusicHeadroom);
     for (std::size_t i = 0; i < frames; ++i) {
@@ -150,9 +162,25 @@ void Mixer::addMusic(std::size_t frames) {
         } else if (m_dip > m_dipTarget) {
             m_dip = std::max(m_dipTarget, m_dip - m_dipStep);
         }
-        m_mix[2 * i] += m_dip * m_musicMix[2 * i];
-        m_mix[2 * i + 1] += m_dip * m_musicMix[2 * i + 1];
+        const float gain = m_dip * duckFor(m_mix[2 * i], m_mix[2 * i + 1]);
+        m_mix[2 * i] += gain * m_musicMix[2 * i];
+        m_mix[2 * i + 1] += gain * m_musicMix[2 * i + 1];
     }
+}
+
+// The effects' power, followed quickly up and slowly down, as the music's
+// gain: full under quiet effects, kDuckDb under loud ones, in between on a
+// line of decibels.
+float Mixer::duckFor(float left, float right) {
+    const float power = 0.5f * (left * left + right * right);
+    m_effectsPower +=
+        (power - m_effectsPower) * (power > m_effectsPower ? m_duckAttack : m_duckRelease);
+    const float levelDb =
+        10.0f * std::log10(std::max(m_effectsPower, 1e-3f) / (kFullScale * kFullScale));
+    const float share =
+        std::clamp((levelDb - kDuckFromDb) / (kDuckFullDb - kDuckFromDb), 0.0f, 1.0f);
+    m_duckDb = share * kDuckDb;
+    return std::pow(10.0f, m_duckDb / 20.0f);
 }
 
 void Mixer::addVoices(std::size_t frames) {

@@ -4,10 +4,10 @@
 
 // The game's mixer, fed to the audio device a buffer at a time: up to 16
 // effects at once, each panned and at its own speed, the music track, the
-// effects and music volumes, muting, and the limiter that keeps the sum
-// under full scale. A pause of the mission dips the music and stops the
-// effects. It touches no device itself, so the tests mix with it directly;
-// Sound runs it on the audio thread.
+// effects and music volumes, muting, the music ducked under loud effects,
+// and the limiter that keeps the sum under full scale. A pause of the mission dips the music and
+// stops the effects. It touches no device itself, so the tests mix with it directly; Sound runs it
+// on the audio thread.
 
 #include "Sound/Limiter.h"
 #include "Sound/MusicPlayer.h"
@@ -25,6 +25,9 @@ public:
     static constexpr int kMaxSameSound = 3;
     // How far a pause turns the music down, in decibels.
     static constexpr float kPauseDipDb = -18.0f;
+    // How far loud effects duck the music at most, in decibels: under the
+    // effects, never gone.
+    static constexpr float kDuckDb = -5.0f;
 
     explicit Mixer(int rate = 44100);
     // Starts sound number `sound`: `gain` 1 is as recorded, `speed` 1 at its
@@ -44,6 +47,8 @@ public:
     void setPaused(bool paused);
     // Effects sounding now.
     int voices() const;
+    // How far the music is ducked under the effects now, in decibels.
+    float duckDb() const { return m_duckDb; }
     // Fills `frames` stereo frames (left, right) of output.
     void mix(Sint16* out, std::size_t frames);
 
@@ -73,6 +78,7 @@ private:
     Slot* slotFor(int sound, VoicePriority priority);
     void fadeOutVoices();
     void addMusic(std::size_t frames);
+    float duckFor(float left, float right);
     void addVoices(std::size_t frames);
     void addVoice(Slot& slot, std::size_t frames);
     void applyMaster(std::size_t frames);
@@ -88,6 +94,10 @@ private:
     float m_dip = 1.0f;
     float m_dipTarget = 1.0f;
     float m_dipStep;
+    float m_duckAttack;
+    float m_duckRelease;
+    float m_effectsPower = 0.0f;
+    float m_duckDb = 0.0f;
     MusicPlayer m_music;
     Limiter m_limiter;
     std::vector<float> m_mix;

@@ -2,7 +2,6 @@
 #include "Sound/Sound.h"
 
 #include "Common/Log.h"
-#include "Sound/EventCues.h"
 #include "Sound/MissionTracks.h"
 
 #include <SDL_mixer.h>
@@ -18,23 +17,6 @@ constexpr int kChannels = 2;
 // its sting.
 constexpr int kChangeFadeMs = 400;
 constexpr int kEndFadeMs = 1200;
-
-// The events of one frame that make the same sound play it once, a little
-// louder for each repeat up to this much.
-constexpr float kRepeatBoost = 0.1f;
-constexpr float kMostBoost = 1.5f;
-
-// A cue of one frame, with how many events asked for it.
-struct Gathered {
-    Cue cue;
-    int count = 0;
-};
-
-// A volley of the enemies and one of the player with the same weapon are
-// two sounds (one lower): the key tells them apart.
-std::size_t keyOf(const Cue& cue) {
-    return 2 * static_cast<std::size_t>(cue.sound) + (cue.speed < 1.0f ? 1 : 0);
-}
 
 int clampVolume(int volume) {
     return std::clamp(volume, 0, 100);
@@ -62,6 +44,9 @@ bool Sound::open(const SoundSettings& settings) {
         return false;
     }
     m_bank.load(kSoundFolder, m_settings.music);
+    for (const SoundName& sound : kSoundNames) {
+        m_samples[static_cast<std::size_t>(sound.id)] = m_bank.samples(sound.id);
+    }
     int rate = kRate;
     Uint16 format = AUDIO_S16SYS;
     int channels = kChannels;
@@ -123,28 +108,8 @@ void Sound::hear(const std::vector<GameEvent>& events) {
     if (!m_open || events.empty()) {
         return;
     }
-    Gathered gathered[2 * kSoundCount];
-    for (const GameEvent& event : events) {
-        Cue cue;
-        if (!cueFor(event, cue)) {
-            continue;
-        }
-        Gathered& same = gathered[keyOf(cue)];
-        if (same.count == 0) {
-            same.cue = cue;
-        }
-        same.cue.gain = std::max(same.cue.gain, cue.gain);
-        ++same.count;
-    }
     SDL_LockAudio();
-    for (const Gathered& one : gathered) {
-        if (one.count == 0) {
-            continue;
-        }
-        const float boost = std::min(kMostBoost, 1.0f + kRepeatBoost * (one.count - 1));
-        m_mixer.play(static_cast<int>(one.cue.sound), m_bank.samples(one.cue.sound),
-                     one.cue.gain * boost, one.cue.speed, one.cue.pan, one.cue.priority);
-    }
+    m_frameSounds.play(events, m_mixer, m_samples);
     SDL_UnlockAudio();
 }
 

@@ -9,6 +9,7 @@
 // the game plays silent.
 
 #include "Events/EventListener.h"
+#include "Sound/FrameSounds.h"
 #include "Sound/Mixer.h"
 #include "Sound/SoundBank.h"
 #include "Sound/SoundSettings.h"
@@ -69,6 +70,8 @@ private:
     SoundSettings m_settings;
     bool m_open = false;
     SoundBank m_bank;
+    SampleView m_samples[kSoundCount];
+    FrameSounds m_frameSounds;
     Mixer m_mixer;
 };
 

@@ -56,7 +56,9 @@ struct Note {
 
 // A line of music: which instrument plays and its notes, its pattern repeated
 // every `patternSteps` steps until the piece ends.
-struct Part {
+// (Not "Part": the game has a shot of that name, and a test linking both
+// would take one's destructor for the other's.)
+struct MusicLine {
     int instrument = 0;
     int patternSteps = 0;
     std::vector<Note> notes;
@@ -67,6 +69,9 @@ struct Recipe {
     bool music = false;
     int rate = 44100;
     double peak = 0.8;
+    // The kind of sound (SoundClass.h): when set, it is rendered to its
+    // kind's loudness instead of to its peak.
+    std::string soundClass;
     // An effect.
     double length = 0.0;
     std::vector<Layer> layers;
@@ -76,7 +81,7 @@ struct Recipe {
     int bars = 0;
     bool loop = true;
     std::vector<Instrument> instruments;
-    std::vector<Part> parts;
+    std::vector<MusicLine> parts;
 
     int totalSteps() const { return bars * 4 * stepsPerBeat; }
     double stepSeconds() const { return 60.0 / tempo / stepsPerBeat; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecipeReader.h"
 
+#include "SoundClass.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -122,7 +124,7 @@ bool RecipeReader::kind(const std::vector<std::string>& words) {
 }
 
 bool RecipeReader::common(const std::vector<std::string>& words, bool& handled) {
-    handled = words[0] == "rate" || words[0] == "peak";
+    handled = words[0] == "rate" || words[0] == "peak" || words[0] == "class";
     if (!handled) {
         return true;
     }
@@ -131,6 +133,12 @@ bool RecipeReader::common(const std::vector<std::string>& words, bool& handled) 
     }
     if (words[0] == "rate") {
         return count(words[1], 8000, 96000, m_recipe->rate);
+    }
+    if (words[0] == "class") {
+        m_recipe->soundClass = words[1];
+        return soundClassNamed(words[1]) != nullptr ||
+               fail("'" + words[1] +
+                    "' is no class of sound (weapon, hit, death, cue, interface, music)");
     }
     return number(words[1], 0.01, 1.0, m_recipe->peak);
 }
@@ -263,7 +271,7 @@ bool RecipeReader::play(const std::vector<std::string>& words, std::size_t first
         if (words.size() < 3 || words[2] != ":") {
             return fail("a line of music is 'play <instrument> : <steps>'");
         }
-        Part part;
+        MusicLine part;
         part.line = m_line;
         part.instrument = -1;
         for (std::size_t i = 0; i < m_recipe->instruments.size(); ++i) {
@@ -277,7 +285,7 @@ bool RecipeReader::play(const std::vector<std::string>& words, std::size_t first
         m_recipe->parts.push_back(part);
         first = 2;
     }
-    Part& part = m_recipe->parts.back();
+    MusicLine& part = m_recipe->parts.back();
     for (std::size_t i = first + 1; i < words.size(); ++i) {
         if (!step(words[i], part)) {
             return false;
@@ -286,7 +294,7 @@ bool RecipeReader::play(const std::vector<std::string>& words, std::size_t first
     return true;
 }
 
-bool RecipeReader::step(const std::string& word, Part& part) {
+bool RecipeReader::step(const std::string& word, MusicLine& part) {
     if (word == "|") {
         return true;
     }
@@ -327,7 +335,7 @@ bool RecipeReader::finish() {
     }
     const int total = m_recipe->totalSteps();
     const auto& parts = m_recipe->parts;
-    const auto tooLong = std::find_if(parts.begin(), parts.end(), [total](const Part& part) {
+    const auto tooLong = std::find_if(parts.begin(), parts.end(), [total](const MusicLine& part) {
         return part.patternSteps == 0 || part.patternSteps > total;
     });
     if (tooLong == parts.end()) {

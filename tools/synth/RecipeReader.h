@@ -12,6 +12,8 @@
 //   effect | music        the first statement: what the recipe makes
 //   rate 44100            samples per second (8000 to 96000; 44100 if absent)
 //   peak 0.8              the loudest sample, as a share of full scale (0.8)
+//   class weapon          rendered to the loudness of its kind instead of to
+//                         its peak: weapon, hit, death, cue, interface, music
 //
 // An effect is layers of tones summed over a fixed length:
 //   length 0.3            seconds (up to 30)
@@ -69,7 +71,7 @@ private:
     bool tone(const std::vector<std::string>& words, std::size_t first, Tone& tone, Layer* layer);
     bool instrument(const std::vector<std::string>& words);
     bool play(const std::vector<std::string>& words, std::size_t first, bool more);
-    bool step(const std::string& word, Part& part);
+    bool step(const std::string& word, MusicLine& part);
     bool finish();
     bool number(const std::string& word, double low, double high, double& value);
     bool count(const std::string& word, int low, int high, int& value);

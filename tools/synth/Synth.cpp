@@ -2,15 +2,20 @@
 #include "Synth.h"
 
 #include "Oscillator.h"
+#include "Sound/Loudness.h"
+#include "SoundClass.h"
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace {
 
 // The last milliseconds of an effect fade out, so that a layer cut by the
 // effect's length ends without a click.
 constexpr double kEndFadeSeconds = 0.005;
+// Seconds of silence after a sound when its loudness is measured.
+constexpr double kHeardAfter = 0.4;
 
 // The level of an envelope `t` seconds into a tone held for `gate` seconds.
 double envelopeAt(const Envelope& env, double t, double gate) {
@@ -49,11 +54,45 @@ bool Synth::render(const Recipe& recipe, std::vector<std::int16_t>& samples, std
         error = "the recipe renders only silence";
         return false;
     }
-    const double scale = recipe.peak * 32767.0 / loudest;
+    double scale = recipe.peak / loudest;
+    if (!recipe.soundClass.empty() && !levelScale(recipe, mix, scale, error)) {
+        return false;
+    }
     samples.resize(mix.size());
     for (std::size_t i = 0; i < mix.size(); ++i) {
-        samples[i] = static_cast<std::int16_t>(std::lround(mix[i] * scale));
+        samples[i] =
+            static_cast<std::int16_t>(std::lround(std::clamp(mix[i] * scale, -1.0, 1.0) * 32767.0));
     }
+    return true;
+}
+
+// The scale that brings the sound to its class's loudness; a sound that gets
+// there only over the class's true peak is a mistake of its recipe (its
+// energy is too short or too spiky for its kind), not a sound to clip.
+bool Synth::levelScale(const Recipe& recipe, const std::vector<double>& mix, double& scale,
+                       std::string& error) {
+    const SoundClass* soundClass = soundClassNamed(recipe.soundClass);
+    if (soundClass == nullptr) {
+        error = "'" + recipe.soundClass + "' is no class of sound";
+        return false;
+    }
+    std::vector<float> asRendered(mix.begin(), mix.end());
+    const double peak = Loudness::truePeak(asRendered, 1);
+    // As heard alone: the sound, then the silence after it, which the meter
+    // reads in every block that holds its end.
+    asRendered.resize(asRendered.size() + static_cast<std::size_t>(recipe.rate * kHeardAfter),
+                      0.0f);
+    const double lufs = Loudness::integrated(asRendered, 1, recipe.rate);
+    const double gainDb = soundClass->lufs - lufs;
+    if (peak + gainDb > kClassTruePeakDb) {
+        std::ostringstream why;
+        why.precision(3);
+        why << "at " << soundClass->lufs << " LUFS, the loudness of a " << soundClass->name
+            << ", its peak would be " << peak + gainDb << " dBTP, over " << kClassTruePeakDb;
+        error = why.str();
+        return false;
+    }
+    scale = std::pow(10.0, gainDb / 20.0);
     return true;
 }
 
@@ -82,7 +121,7 @@ std::vector<double> Synth::renderMusic(const Recipe& recipe) {
         length += samplesOf(tail, recipe.rate) + 1;
     }
     std::vector<double> out(length);
-    for (const Part& part : recipe.parts) {
+    for (const MusicLine& part : recipe.parts) {
         const Tone& tone = recipe.instruments[part.instrument].tone;
         for (int base = 0; base < total; base += part.patternSteps) {
             for (const Note& note : part.notes) {

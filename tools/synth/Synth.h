@@ -15,10 +15,14 @@
 class Synth {
 public:
     // The samples of the recipe at its rate, scaled so that the loudest is
-    // its peak. False, with the reason, when the recipe renders only silence.
+    // its peak, or, for a recipe of a class, to its class's loudness. False,
+    // with the reason, when the recipe renders only silence or its class's
+    // loudness would take it over the class's peak.
     bool render(const Recipe& recipe, std::vector<std::int16_t>& samples, std::string& error);
 
 private:
+    bool levelScale(const Recipe& recipe, const std::vector<double>& mix, double& scale,
+                    std::string& error);
     std::vector<double> renderEffect(const Recipe& recipe);
     std::vector<double> renderMusic(const Recipe& recipe);
     // Adds one tone, sounding `gate` seconds before its release, starting at
