@@ -373,10 +373,9 @@ struct SettingLine {
 const SettingLine kSettingLines[] = {
     {"game_speed = 75", 75, false, "", ""},
     {"game_speed = 50", 50, false, "", ""},
-    {"game_speed = 40", 100, false, "",
-     "settings.txt:1: bad value \"40\" for game_speed (50 to 100), using 100\n"},
+    {"game_speed = 40", 50, false, "", "settings.txt:1: game_speed \"40\" is below 50, using 50\n"},
     {"game_speed = 101", 100, false, "",
-     "settings.txt:1: bad value \"101\" for game_speed (50 to 100), using 100\n"},
+     "settings.txt:1: game_speed \"101\" is above 100, using 100\n"},
     {"autofire = yes", 100, true, "", ""},
     {"last_pilot =   Ace Two  ", 100, false, "Ace Two", ""},
 };

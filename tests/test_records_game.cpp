@@ -33,7 +33,7 @@ namespace {
 
 constexpr unsigned kSafetyFrames = 6000;
 constexpr unsigned kSeed = 11;
-constexpr int kPanelX = 392;
+constexpr int kPanelX = 448;
 constexpr int kCharWidth = 8;
 constexpr int kCharHeight = 8;
 

@@ -44,6 +44,7 @@ const std::string kNewFileHeader =
     "#   autofire = true or false\n"
     "#   invulnerable = true or false (nothing is won or saved)\n"
     "#   heart_marker = true or false\n"
+    "#   remember_selection = true or false (the hangar opens on the last choice)\n"
     "#   bind_<name> = a key, for the key bindings\n";
 
 // The player's own file, with everything a player might put in it.

@@ -9,9 +9,10 @@
 
 namespace {
 
-// Right of the longest overlay row, "Appuyer sur ECHAP pour rentrer a la
-// base." from x 12, with a gap the width of a few characters.
-constexpr Sint16 kPanelX = 392;
+// Right of the longest overlay row, the continue hint "C : continuer (la
+// vague reprend, vaisseau repare)" from x 12, with a gap the width of a few
+// characters.
+constexpr Sint16 kPanelX = 448;
 constexpr Sint16 kWonTop = 30;
 constexpr Sint16 kWonStep = 10;
 // A lost mission's rows are further apart, inside a frame that starts at
