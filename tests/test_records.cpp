@@ -248,7 +248,7 @@ TEST_F(RecordBookTest, ARecordingPushedOutOfTheTenIsRemovedAndANameUsedAgainKeep
     EXPECT_EQ(readFile("Records/recordings/m10.txt"), "10");
     const PilotRecords records = m_book.load("Ace");
     const std::string newest = records.find("Alderande")->best[0].recording;
-    EXPECT_NE(newest, "recordings/m10.txt");
+    EXPECT_EQ(newest, "recordings/m10-2.txt");
     EXPECT_EQ(readFile("Records/" + newest), "newer");
     // A mission below all ten is not kept, nor is its recording copied.
     writeFile("Replays/low.txt", "low");

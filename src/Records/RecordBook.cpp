@@ -35,6 +35,10 @@ bool isRegularFile(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 std::string baseName(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -122,10 +126,12 @@ std::size_t RecordBook::keep(const RecordedMission& mission) const {
 std::string RecordBook::copyRecording(const std::string& replayFile) const {
     // A name of Replays/ comes free again once its file is pruned there: a
     // later replay of that name never takes the place of one kept here.
-    const std::string stem = std::string(kRecordings) + "/" + baseName(replayFile);
-    std::string name = stem;
+    const std::string base = std::string(kRecordings) + "/" + baseName(replayFile);
+    const bool text = endsWith(base, kFileEnd);
+    const std::string stem = text ? base.substr(0, base.size() - kFileEnd.size()) : base;
+    std::string name = base;
     for (int copy = 2; isRegularFile(pathOf(name)); ++copy) {
-        name = stem + "-" + std::to_string(copy);
+        name = stem + "-" + std::to_string(copy) + (text ? kFileEnd : "");
     }
     std::string content;
     std::string why = "it cannot be read";
@@ -154,9 +160,7 @@ std::vector<std::string> RecordBook::pilots() const {
     }
     while (const dirent* item = readdir(folder)) {
         const std::string name = item->d_name;
-        if (name.size() > kFileEnd.size() &&
-            name.compare(name.size() - kFileEnd.size(), kFileEnd.size(), kFileEnd) == 0 &&
-            isRegularFile(pathOf(name))) {
+        if (endsWith(name, kFileEnd) && isRegularFile(pathOf(name))) {
             names.push_back(name.substr(0, name.size() - kFileEnd.size()));
         }
     }
