@@ -75,6 +75,40 @@ TEST(MissionTallyTest, AnEscapeOrTheHeartLostSettlesTheMissionLost) {
     EXPECT_EQ(destroyed.armourKept(), 0u);
 }
 
+// A continue after a loss: the mission runs on, kills and time added up,
+// and the completion that follows settles it won.
+TEST(MissionTallyTest, AContinueReopensALostMissionThatIsThenWon) {
+    MissionTally tally;
+    tally.begin(20);
+    tally.count({event(GameEventKind::ShipDestroyed, false, 4)}, 5000, 20);
+    tally.count({event(GameEventKind::EnemyEscaped, false)}, 3000, 12);
+    ASSERT_TRUE(tally.settled());
+    tally.count({}, 4000, 12);
+    tally.reopen();
+    EXPECT_FALSE(tally.settled());
+    EXPECT_FALSE(tally.enemyThrough());
+    tally.count({event(GameEventKind::ShipDestroyed, false, 2)}, 6000, 20);
+    tally.count({event(GameEventKind::MissionComplete, false)}, 1000, 18);
+    EXPECT_TRUE(tally.complete());
+    EXPECT_EQ(tally.kills(), 2u);
+    EXPECT_EQ(tally.cellsDestroyed(), 6u);
+    // The frames while "GAME OVER" showed are not the mission's time.
+    EXPECT_EQ(tally.time(), 15000u);
+    EXPECT_EQ(tally.armourKept(), 18u);
+}
+
+// With escapes that leave the wave (an assist), an escape loses nothing.
+TEST(MissionTallyTest, AnEscapeThatLeavesTheWaveDoesNotSettleTheMission) {
+    MissionTally tally;
+    tally.begin(10, false);
+    tally.count({event(GameEventKind::EnemyEscaped, false)}, 12000, 10);
+    EXPECT_FALSE(tally.settled());
+    tally.count({event(GameEventKind::MissionComplete, false)}, 8000, 7);
+    EXPECT_TRUE(tally.complete());
+    EXPECT_FALSE(tally.enemyThrough());
+    EXPECT_EQ(tally.time(), 20000u);
+}
+
 TEST(MissionScoreTest, KillsByCellsTimeAndArmourBonusesAndContinuesHalving) {
     const MissionTally tally = wonTally();
     struct Case {

@@ -86,9 +86,12 @@ void Game::continueMission() {
     const bool destroyed = !foes.empty() && m_waver.allDead();
     m_hiter.clean();
     m_waver.restartAt(destroyed ? static_cast<Uint16>(current + 1) : current);
-    m_player.loadShape("Ships/" + m_shipName + ".txt");
+    m_player.loadShape(shipPath(m_shipName));
     m_player.setPos(static_cast<Sint16>(m_screen->w), static_cast<Sint16>(m_screen->h / 2));
     m_assists.escapes.start(m_player, m_waver.escapesLetGo());
+    if (m_features.results) {
+        m_tally.reopen();
+    }
     m_stingPlayed = false;
     m_sound.playMissionMusic(m_waver.getPlanet());
 }

@@ -30,7 +30,7 @@ void Game::startTally(const std::string& planet) {
     if (!m_features.results) {
         return;
     }
-    m_tally.begin(standingArmour(m_player));
+    m_tally.begin(standingArmour(m_player), !m_features.invulnerable && !m_features.assistEscapes);
     m_missionPlanet = planet;
     m_pilotRecords = m_records.load(m_score.getName());
     m_lastPlanet = m_index != nullptr && !m_index->levelDetail.empty() &&
@@ -43,9 +43,8 @@ void Game::tallyEvents(const std::vector<GameEvent>& events) {
     }
 }
 
-// No continue is offered yet: every mission is flown in one go.
 int Game::missionContinues() const {
-    return 0;
+    return continuesUsed();
 }
 
 MissionReport Game::missionReport() {

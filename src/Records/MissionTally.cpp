@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Records/MissionTally.h"
 
-void MissionTally::begin(Uint32 armourAtStart) {
+void MissionTally::begin(Uint32 armourAtStart, bool escapesEndIt) {
     *this = MissionTally();
     m_armourAtStart = armourAtStart;
     m_armourKept = armourAtStart;
+    m_escapesEndIt = escapesEndIt;
+}
+
+void MissionTally::reopen() {
+    m_settled = false;
+    m_complete = false;
+    m_heartDestroyed = false;
+    m_enemyThrough = false;
+    m_armourKept = m_armourAtStart;
 }
 
 void MissionTally::count(const std::vector<GameEvent>& events, Uint32 step, Uint32 standingArmour) {
@@ -28,8 +37,10 @@ void MissionTally::count(const std::vector<GameEvent>& events, Uint32 step, Uint
             m_hits += event.ally ? 1 : 0;
             break;
         case GameEventKind::EnemyEscaped:
-            m_enemyThrough = true;
-            settles = true;
+            if (m_escapesEndIt) {
+                m_enemyThrough = true;
+                settles = true;
+            }
             break;
         case GameEventKind::MissionComplete:
             m_complete = !m_heartDestroyed && !m_enemyThrough;

@@ -17,7 +17,12 @@
 class MissionTally {
 public:
     // A new mission starts, the player's ship whole with that much armour.
-    void begin(Uint32 armourAtStart);
+    // Unless escapes end it (an assist lets the enemies that get past leave
+    // the wave), an escape neither settles the mission nor loses it.
+    void begin(Uint32 armourAtStart, bool escapesEndIt = true);
+    // The mission goes on after a loss (a continue): it settles again at
+    // its next completion or loss, its kills, hits and time running on.
+    void reopen();
     // The events of the frames since the last count, the mission clock
     // having moved by step meanwhile. The first completion, escape or loss
     // of the player's heart settles the mission: its time and the armour
@@ -54,6 +59,7 @@ private:
     bool m_complete = false;
     bool m_heartDestroyed = false;
     bool m_enemyThrough = false;
+    bool m_escapesEndIt = true;
 };
 
 #endif
