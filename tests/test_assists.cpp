@@ -5,6 +5,7 @@
 // that the recording verifies. A game never configured has none of them.
 
 #include "App/ReplayRun.h"
+#include "App/TestFlight.h"
 #include "Autopilot.h"
 #include "Common/Log.h"
 #include "FakePlatform.h"
@@ -24,6 +25,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -317,6 +319,44 @@ TEST_F(AssistFlight, AnInvulnerableWinLeavesThePilotAsHeWas) {
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[1], "1");
     EXPECT_EQ(lines[3 + 2], "1"); // weapon 3, Alderande's loot
+}
+
+// A test flight keeps the settings' invulnerable assist, though --invulnerable
+// was not given: the unarmed ship sees both scouts of wave 1 through and
+// the wave is over, not the mission.
+TEST_F(AssistFlight, ATestFlightKeepsTheSettingsInvulnerableShip) {
+    m_settings.setInvulnerable(true);
+    m_settings.setHeartMarker(true);
+    FakePlatform::reset();
+    FakePlatform::setFrameLimit(20000);
+    unsigned lost = 0;
+    bool left = false;
+    FakePlatform::onFlip([&](unsigned frame) {
+        lost += hasText(FakePlatform::lastFrame(), "GAME OVER") ? 1 : 0;
+        if (!left && hasText(FakePlatform::lastFrame(), "Vague numero 2")) {
+            left = true;
+            FakePlatform::keyPress(frame + 1, SDLK_ESCAPE);
+        }
+    });
+    Options options;
+    options.flyPlanet = "Alderande";
+    options.flyShip = "Plume";
+    EXPECT_EQ(flyMission(options, m_settings, false, "test"), 0) << m_log.str();
+    FakePlatform::onFlip(nullptr);
+    EXPECT_FALSE(FakePlatform::frameLimitHit());
+    EXPECT_TRUE(left);
+    EXPECT_EQ(lost, 0u);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator("Replays")) {
+        files.push_back(entry.path().string());
+    }
+    ASSERT_EQ(files.size(), 1u);
+    Replay replay;
+    std::string why;
+    ASSERT_TRUE(readReplay(files.front(), replay, why)) << why;
+    EXPECT_EQ(replay.features.recordedText(), "pause help invulnerable heart-marker");
+    FakePlatform::reset();
+    EXPECT_EQ(verifyReplay(files.front()), 0) << m_log.str();
 }
 
 // The slowed pace's pattern: p frames in every hundred, evenly, the first
