@@ -211,4 +211,42 @@ TEST_F(FlightTest, ALaterWaveIsFlownFirstAndItsRecordingVerifies) {
     EXPECT_EQ(verifyReplay(files.front()), 0) << m_log.take();
 }
 
+// A mod's planet flown with a mod's ship: both are found as the hangar
+// finds them, the enemies in the mod's Enemies/, and the recording verifies.
+TEST_F(FlightTest, AModsPlanetFliesWithAModsShip) {
+    writeIndex("Levels", {"> Alpha"});
+    writeIndex("Ships", {"Sparrow"});
+    writePlayerShip("Sparrow", {"[-m"});
+    writeIndex("Saves", {"Ace"});
+    writePilot("Ace", pilotSave(40, 0, false));
+    writeEnemyShip("Alpha", "one", {"#m"});
+    writeWaveFile("Alpha", 1, "one 10 0\n");
+    writeIndex("mods/Nova/Levels", {"> Nova"});
+    writeFile("mods/Nova/Levels/Nova/w_1.txt", "drone 20 0\ndrone 60 40\n");
+    writeShape("mods/Nova/Enemies/drone.txt", {"###m"});
+    writeIndex("mods/Nova/Ships", {"Kite"});
+    writeShape("mods/Nova/Ships/Kite.txt", {"#[-m"});
+    bool leaving = false;
+    FrameLog log([&](unsigned frame, const std::vector<DrawCall>& calls) {
+        if (!leaving && hasText(calls, "Vague numero 1") && hasText(calls, "Nova")) {
+            leaving = true;
+            FakePlatform::keyPress(frame + 200, SDLK_ESCAPE);
+        }
+    });
+    Options options = flight("Nova");
+    options.flyShip = "Kite";
+    EXPECT_EQ(fly(options), 0) << m_log.take();
+    EXPECT_TRUE(leaving);
+    const std::vector<std::string> files = recordings();
+    ASSERT_EQ(files.size(), 1U);
+    const std::string recorded = readFile(files.front());
+    EXPECT_NE(recorded.find("mods/Nova/Levels/Nova/w_1.txt"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("mods/Nova/Ships/Kite.txt"), std::string::npos) << recorded;
+    FakePlatform::reset();
+    EXPECT_EQ(verifyReplay(files.front()), 0) << m_log.take();
+    options.flyShip = "Hawk";
+    EXPECT_EQ(fly(options), 2);
+    EXPECT_NE(m_log.take().find("no ship \"Hawk\""), std::string::npos);
+}
+
 } // namespace
