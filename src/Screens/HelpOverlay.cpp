@@ -3,6 +3,7 @@
 
 #include "Control/Bindings.h"
 #include "Control/Controls.h"
+#include "Platform/Platform.h"
 #include "Rules/WeaponTable.h"
 #include "Screens/PilotCreation.h"
 #include "Screens/TextColour.h"
@@ -119,7 +120,7 @@ std::string keyName(int key) {
     if (key <= SDLK_UNKNOWN || key >= SDLK_LAST) {
         return "touche " + std::to_string(key);
     }
-    return capitalised(SDL_GetKeyName(static_cast<SDLKey>(key)));
+    return capitalised(Platform::keyName(key));
 }
 
 std::string mouseButtonName(int button) {
