@@ -61,7 +61,7 @@ bool number(const std::string& text, int max, int& value) {
 }
 
 bool keyByName(const std::string& name, int& key) {
-    for (int k = SDLK_FIRST; k < SDLK_LAST; ++k) {
+    for (int k = SDLK_UNKNOWN; k < SDLK_LAST; ++k) {
         const char* known = Platform::keyName(k);
         if (known != nullptr && lower(known) == name && name != "unknown key") {
             key = k;

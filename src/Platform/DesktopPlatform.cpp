@@ -25,7 +25,10 @@ bool exists(const std::string& path) {
 // The sound's file: the first of its endings that is there.
 std::string soundFile(const std::string& folder, const std::string& name) {
     for (const char* ending : kSoundEndings) {
-        const std::string path = folder + "/" + name + ending;
+        std::string path = folder;
+        path += "/";
+        path += name;
+        path += ending;
         if (exists(path)) {
             return path;
         }

@@ -3,14 +3,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
-struct KeyName {
-    int key;
-    const char* name;
-};
+using KeyName = std::pair<int, const char*>;
 
 // SDL 1.2's own names, by the key constants of the headers the build sees, so
 // that the same table serves whatever codes a platform gives its keys.
@@ -157,12 +156,9 @@ const KeyName kKeyNames[] = {
 namespace KeyNames {
 
 const char* of(int key) {
-    for (const KeyName& known : kKeyNames) {
-        if (known.key == key) {
-            return known.name;
-        }
-    }
-    return "unknown key";
+    const auto* known = std::find_if(std::begin(kKeyNames), std::end(kKeyNames),
+                                     [key](const KeyName& one) { return one.first == key; });
+    return known != std::end(kKeyNames) ? known->second : "unknown key";
 }
 
 } // namespace KeyNames

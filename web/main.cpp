@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser page's entry point: the game set up as the desktop program sets
+// it up (settings, every mission recorded), then stepped one frame at a time
+// from the browser's frame callback, never blocking it. The page has mounted
+// the player's storage before this runs (page.js); the first start finds no
+// pilots there and takes the shipped ones.
+
+#include "App/FrameLoop.h"
+#include "App/InterruptedWrites.h"
+#include "Game.h"
+#include "Platform/Platform.h"
+#include "Replay/ReplayRecorder.h"
+#include "Settings/Settings.h"
+
+#include <SDL.h>
+#include <dirent.h>
+#include <emscripten.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// The page's data folder, the game's working directory; the shipped pilots
+// wait beside it until the player's storage holds pilots of its own.
+const char* const kDataFolder = "/korvath";
+const char* const kShippedSaves = "/shipped/Saves";
+const char* const kSaves = "/korvath/Saves";
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
+void copyFile(const std::string& from, const std::string& to) {
+    std::ifstream in(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary);
+    out << in.rdbuf();
+}
+
+void seedPilots() {
+    if (exists(std::string(kSaves) + "/index.txt")) {
+        return;
+    }
+    DIR* dir = opendir(kShippedSaves);
+    if (dir == nullptr) {
+        return;
+    }
+    for (const dirent* entry = readdir(dir); entry != nullptr; entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            copyFile(std::string(kShippedSaves) + "/" + name, std::string(kSaves) + "/" + name);
+        }
+    }
+    closedir(dir);
+    EM_ASM(Module.korvathStorageWritten && Module.korvathStorageWritten(););
+}
+
+// Everything the page's game lives by, for as long as the page is open.
+struct Page {
+    Settings settings;
+    Game game;
+    ReplayRecorder recorder{game.world(), KORVATH_VERSION};
+    FrameLoop loop{game};
+};
+
+Page* g_page = nullptr;
+
+void frame() {
+    if (!g_page->loop.step()) {
+        emscripten_cancel_main_loop();
+        std::cout << "Programme terminé." << std::endl;
+        EM_ASM(Module.korvathEnded && Module.korvathEnded(););
+    }
+}
+
+} // namespace
+
+// What the page calls: the page is hidden or lost the focus, as a window
+// losing the keyboard, which pauses a mission.
+extern "C" EMSCRIPTEN_KEEPALIVE void korvath_lose_focus() {
+    SDL_Event event{};
+    event.type = SDL_ACTIVEEVENT;
+    event.active.gain = 0;
+    event.active.state = SDL_APPINPUTFOCUS;
+    SDL_PushEvent(&event);
+}
+
+int main() {
+    if (chdir(kDataFolder) != 0) {
+        std::cerr << "The page holds no game data." << std::endl;
+        return 1;
+    }
+    mkdir(kSaves, 0755);
+    seedPilots();
+    g_page = new Page;
+    Settings& settings = g_page->settings;
+    settings.load(Settings::defaultPath());
+    removeInterruptedWrites(settings.path());
+    Game& game = g_page->game;
+    game.setMissionTap(&g_page->recorder);
+    game.addListener(&g_page->recorder);
+    game.configure(settings, true);
+    if (!game.init()) {
+        return 1;
+    }
+    // The window's pixels exist from its first lock on.
+    Platform::present(SDL_GetVideoSurface());
+    EM_ASM(Module.korvathStarted && Module.korvathStarted(););
+    emscripten_set_main_loop(&frame, 0, 1);
+    return 0;
+}
