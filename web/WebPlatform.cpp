@@ -62,6 +62,11 @@ void toStereo(const std::vector<std::int16_t>& mono, int from, int to,
 
 } // namespace
 
+// The browser's frame callback paces every frame, and its main thread may
+// not sleep: a wait within a frame (the release of Escape, paced as a
+// mission frame) reads the clock instead, which has then mostly run out.
+extern "C" void SDL_Delay(Uint32 /*ms*/) {}
+
 namespace Platform {
 
 void present(SDL_Surface* window) {
