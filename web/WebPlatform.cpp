@@ -11,10 +11,12 @@
 #include "Platform/Platform.h"
 #include "RecipeReader.h"
 #include "Synth.h"
+#include "WebSounds.h"
 
 #include <SDL.h>
 
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <sstream>
 
@@ -45,14 +47,18 @@ bool readText(const std::string& path, std::string& text) {
     return true;
 }
 
-// Mono samples at `from` as stereo frames at `to`, nearest sample: the
-// recipes' rate is the device's almost everywhere, where this is a copy.
+// How many stereo frames `samples` mono samples at `from` make at `to`.
+std::size_t framesAt(std::size_t samples, int from, int to) {
+    return static_cast<std::size_t>(static_cast<double>(samples) * to / from);
+}
+
+// Mono samples at `from` as stereo frames at `to`, nearest sample, into the
+// room the frames already have: the recipes' rate is the device's almost
+// everywhere, where this is a copy.
 void toStereo(const std::vector<std::int16_t>& mono, int from, int to,
               std::vector<Sint16>& frames) {
-    const std::size_t count =
-        static_cast<std::size_t>(static_cast<double>(mono.size()) * to / from);
-    frames.resize(count * 2);
-    for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t count = frames.size() / 2;
+    for (std::size_t i = 0; i < count && !mono.empty(); ++i) {
         const std::size_t source = std::min(mono.size() - 1, i * static_cast<std::size_t>(from) /
                                                                  static_cast<std::size_t>(to));
         frames[2 * i] = mono[source];
@@ -60,7 +66,49 @@ void toStereo(const std::vector<std::int16_t>& mono, int from, int to,
     }
 }
 
+// A piece of music waiting to be rendered into the room kept for it in the
+// sound bank; the room is checked before the write, since the bank may have
+// let go of it (the audio closed) meanwhile.
+struct Waiting {
+    Recipe recipe;
+    std::vector<Sint16>* frames;
+    const Sint16* room;
+    std::size_t size;
+};
+
+std::deque<Waiting> g_waiting;
+
+bool render(const Recipe& recipe, int deviceRate, std::vector<Sint16>& frames) {
+    std::vector<std::int16_t> mono;
+    std::string why;
+    if (!Synth().render(recipe, mono, why)) {
+        return false;
+    }
+    toStereo(mono, recipe.rate, deviceRate, frames);
+    return true;
+}
+
 } // namespace
+
+namespace WebSounds {
+
+bool renderNext() {
+    if (g_waiting.empty()) {
+        return false;
+    }
+    const Waiting next = g_waiting.front();
+    g_waiting.pop_front();
+    std::vector<Sint16> frames(next.size);
+    render(next.recipe, g_rate, frames);
+    SDL_LockAudio();
+    if (next.frames->data() == next.room && next.frames->size() == next.size) {
+        std::copy(frames.begin(), frames.end(), next.frames->begin());
+    }
+    SDL_UnlockAudio();
+    return !g_waiting.empty();
+}
+
+} // namespace WebSounds
 
 // The browser's frame callback paces every frame, and its main thread may
 // not sleep: a wait within a frame (the release of Escape, paced as a
@@ -138,13 +186,15 @@ bool loadSound(const std::string& folder, const std::string& name, std::vector<S
                 wrong.message + ")";
         return false;
     }
-    std::vector<std::int16_t> mono;
-    std::string why;
-    if (!Synth().render(recipe, mono, why) || mono.empty()) {
+    frames.assign(2 * framesAt(Synth::lengthOf(recipe), recipe.rate, g_rate), 0);
+    if (recipe.music) {
+        g_waiting.push_back(Waiting{recipe, &frames, frames.data(), frames.size()});
+        return true;
+    }
+    if (!render(recipe, g_rate, frames)) {
         error = path + " holds no sound";
         return false;
     }
-    toStereo(mono, recipe.rate, g_rate, frames);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "Platform/Platform.h"
 #include "Replay/ReplayRecorder.h"
 #include "Settings/Settings.h"
+#include "WebSounds.h"
 
 #include <SDL.h>
 #include <dirent.h>
@@ -69,11 +70,21 @@ struct Page {
 
 Page* g_page = nullptr;
 
+// The frames shown before the music is rendered, one piece a frame after.
+constexpr int kFramesBeforeMusic = 3;
+int g_framesShown = 0;
+
 void frame() {
     if (!g_page->loop.step()) {
         emscripten_cancel_main_loop();
         std::cout << "Programme terminé." << std::endl;
         EM_ASM(Module.korvathEnded && Module.korvathEnded(););
+        return;
+    }
+    if (g_framesShown < kFramesBeforeMusic) {
+        ++g_framesShown;
+    } else {
+        WebSounds::renderNext();
     }
 }
 

@@ -2,7 +2,9 @@
 // The page around the game's canvas: the picture scaled by whole multiples
 // where the page is large enough (crisp pixels), full screen on F11 or the
 // button, the sound started by the first key or click as browsers require,
-// a pause when the page is hidden or loses the focus, and the recordings.
+// a pause when the page is hidden or loses the focus, the pointer held for
+// the mouse's steering, only the pads really there, and the last recording
+// to download.
 (function () {
   "use strict";
   var kWidth = 1280;
@@ -46,6 +48,25 @@
       toggleFullscreen();
     }
   }, true);
+
+  // The browser lists empty slots among its pads; the game sees only the
+  // pads plugged in, numbered from 0 as it opens them.
+  if (navigator.getGamepads) {
+    var allPads = navigator.getGamepads.bind(navigator);
+    navigator.getGamepads = function () {
+      return Array.prototype.filter.call(allPads(), function (pad) {
+        return pad && pad.connected;
+      });
+    };
+  }
+
+  // The mouse steers by its movements: a click on the picture holds the
+  // pointer there, as the desktop's window does (Escape lets it go).
+  canvas.addEventListener("click", function () {
+    if (document.pointerLockElement !== canvas && canvas.requestPointerLock) {
+      canvas.requestPointerLock();
+    }
+  });
 
   var soundNote = document.getElementById("sound-note");
   function startSound() {
@@ -102,40 +123,6 @@
     link.click();
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 0);
     canvas.focus();
-  });
-
-  // A recording chosen or dropped is kept with the others and shown.
-  function watch(file) {
-    file.arrayBuffer().then(function (buffer) {
-      var name = file.name.replace(/[^A-Za-z0-9_.-]/g, "_");
-      if (!/\.txt$/.test(name)) {
-        name += ".txt";
-      }
-      var path = "/korvath/Replays/" + name;
-      FS.writeFile(path, new Uint8Array(buffer));
-      if (Module.korvathWatch) {
-        Module.korvathWatch(path);
-      }
-      canvas.focus();
-    });
-  }
-  document.getElementById("replay-file").addEventListener("change", function (event) {
-    if (event.target.files.length > 0) {
-      watch(event.target.files[0]);
-    }
-  });
-  var drop = document.getElementById("drop");
-  window.addEventListener("dragover", function (event) {
-    event.preventDefault();
-    drop.style.display = "flex";
-  });
-  window.addEventListener("dragleave", function () { drop.style.display = "none"; });
-  window.addEventListener("drop", function (event) {
-    event.preventDefault();
-    drop.style.display = "none";
-    if (event.dataTransfer.files.length > 0) {
-      watch(event.dataTransfer.files[0]);
-    }
   });
 
   Module.korvathStarted = function () {

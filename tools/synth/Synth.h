@@ -17,6 +17,9 @@ public:
     // The samples of the recipe at its rate, scaled so that the loudest is
     // its peak. False, with the reason, when the recipe renders only silence.
     bool render(const Recipe& recipe, std::vector<std::int16_t>& samples, std::string& error);
+    // How many samples render gives the recipe, known without rendering it:
+    // the page keeps room for a long piece of music before it is rendered.
+    static std::size_t lengthOf(const Recipe& recipe);
 
 private:
     std::vector<double> renderEffect(const Recipe& recipe);
