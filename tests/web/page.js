@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in headless Chromium, as a player meets it: the hangar's pixels
 // are the desktop's (captured by page.sh), Right shows the next ship as on
-// the desktop, Return flies a mission whose frames go on, Escape comes back
+// the desktop, Return flies a mission whose frames go on, the page losing
+// the focus pauses it and P resumes it, Escape comes back
 // to the hangar, a pilot made with N is still there after a reload, and
 // nothing is logged as an error on the way.
 //
@@ -138,7 +139,11 @@ async function main() {
   try {
     await page.goto(address);
     await started(page);
+    check(await page.isVisible("#sound-note"), "the page says the sound starts on the first key or click");
     await page.locator("canvas").click();
+    check(!(await page.isVisible("#sound-note")), "the line about the sound goes with the first click");
+    await page.waitForFunction(() => SDL.audioContext && SDL.audioContext.state === "running", null,
+      { timeout: kWait });
 
     const hangar = await stillPicture(page);
     const desktop = fs.readFileSync(hangarFile);
@@ -164,6 +169,17 @@ async function main() {
     const later = await canvasPixels(page);
     check(difference(early, hangar).count > 0, "Return leaves the hangar for a mission");
     check(difference(early, later).count > 0, "the mission's frames go on");
+
+    // The page losing the focus pauses the mission, as a window losing the
+    // keyboard does; P resumes it.
+    await page.evaluate(() => window.dispatchEvent(new Event("blur")));
+    const paused = await stillPicture(page);
+    check(difference(paused, later).count > 0, "the mission flew on until the page lost the focus");
+    await framesPass(page, 30);
+    check(difference(await canvasPixels(page), paused).count === 0, "the mission stays paused");
+    await tap(page, "p");
+    await framesPass(page, 30);
+    check(difference(await canvasPixels(page), paused).count > 0, "P resumes the mission");
 
     await tap(page, "Escape");
     const back = await stillPicture(page);
