@@ -7,6 +7,7 @@
 
 #include "App/FrameLoop.h"
 #include "App/InterruptedWrites.h"
+#include "App/ReplayWatch.h"
 #include "Game.h"
 #include "Platform/Platform.h"
 #include "Replay/ReplayRecorder.h"
@@ -70,6 +71,36 @@ struct Page {
 
 Page* g_page = nullptr;
 
+// A recording watched instead of the game (the page opened to watch one),
+// with the settings it is shown with.
+struct Watch {
+    Settings settings;
+    ReplayWatch replay;
+};
+
+Watch* g_watch = nullptr;
+
+void watchFrame() {
+    if (!g_watch->replay.step()) {
+        emscripten_cancel_main_loop();
+        EM_ASM(Module.korvathWatched && Module.korvathWatched(););
+    }
+}
+
+// Shows the recording of the player's storage named `name`; false when it
+// cannot be shown (one line on standard error says why).
+bool watch(const std::string& name) {
+    g_watch = new Watch;
+    g_watch->settings.load(Settings::defaultPath());
+    if (!g_watch->replay.start("Replays/" + name, g_watch->settings, true)) {
+        return false;
+    }
+    Platform::present(SDL_GetVideoSurface());
+    EM_ASM(Module.korvathStarted && Module.korvathStarted(););
+    emscripten_set_main_loop(&watchFrame, 0, 1);
+    return true;
+}
+
 // The frames shown before the music is rendered, one piece a frame after.
 constexpr int kFramesBeforeMusic = 3;
 int g_framesShown = 0;
@@ -100,13 +131,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE void korvath_lose_focus() {
     SDL_PushEvent(&event);
 }
 
-int main() {
+// The page passes "--watch NAME" to show a recording of its storage.
+int main(int argc, char** argv) {
     if (chdir(kDataFolder) != 0) {
         std::cerr << "The page holds no game data." << std::endl;
         return 1;
     }
     mkdir(kSaves, 0755);
     seedPilots();
+    if (argc == 3 && std::string(argv[1]) == "--watch") {
+        if (watch(argv[2])) {
+            return 0;
+        }
+        EM_ASM(Module.korvathWatched && Module.korvathWatched(););
+        return 2;
+    }
     g_page = new Page;
     Settings& settings = g_page->settings;
     settings.load(Settings::defaultPath());

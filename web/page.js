@@ -18,12 +18,20 @@ var Module = typeof Module != "undefined" ? Module : {};
     });
   }
 
-  function writeThrough() {
+  // `done`, when given, is called once the write that holds everything
+  // saved so far is over.
+  var waiting = [];
+  function writeThrough(done) {
+    if (typeof done === "function") {
+      waiting.push(done);
+    }
     if (syncing) {
       again = true;
       return;
     }
     syncing = true;
+    var served = waiting;
+    waiting = [];
     FS.syncfs(false, function (error) {
       syncing = false;
       if (error) {
@@ -31,7 +39,8 @@ var Module = typeof Module != "undefined" ? Module : {};
       } else {
         Module.korvathWrites += 1;
       }
-      if (again) {
+      served.forEach(function (callback) { callback(); });
+      if (again || waiting.length > 0) {
         again = false;
         writeThrough();
       }

@@ -3,8 +3,8 @@
 // where the page is large enough (crisp pixels), full screen on F11 or the
 // button, the sound started by the first key or click as browsers require,
 // a pause when the page is hidden or loses the focus, the pointer held for
-// the mouse's steering, only the pads really there, and the last recording
-// to download.
+// the mouse's steering, only the pads really there, and the recordings: one
+// chosen or dropped onto the page is watched, the last one downloaded.
 (function () {
   "use strict";
   var kWidth = 1280;
@@ -123,6 +123,47 @@
     link.click();
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 0);
     canvas.focus();
+  });
+
+  // A recording chosen or dropped is kept with the others, written to the
+  // storage, and shown by the page opened again to watch it; the page goes
+  // back to the game when it is over.
+  var watching = new URLSearchParams(location.search).get("watch");
+  if (watching) {
+    Module.arguments = ["--watch", watching];
+    status.textContent = "Watching " + watching + " (Escape stops)";
+  }
+  Module.korvathWatched = function () {
+    location.search = "";
+  };
+  function watch(file) {
+    file.arrayBuffer().then(function (buffer) {
+      var name = file.name.replace(/[^A-Za-z0-9_.-]/g, "_");
+      if (!/\.txt$/.test(name)) {
+        name += ".txt";
+      }
+      FS.writeFile("/korvath/Replays/" + name, new Uint8Array(buffer));
+      Module.korvathStorageWritten(function () {
+        location.search = "?watch=" + encodeURIComponent(name);
+      });
+    });
+  }
+  document.getElementById("watch").addEventListener("click", function () {
+    document.getElementById("replay-file").click();
+  });
+  document.getElementById("replay-file").addEventListener("change", function (event) {
+    if (event.target.files.length > 0) {
+      watch(event.target.files[0]);
+    }
+  });
+  window.addEventListener("dragover", function (event) {
+    event.preventDefault();
+  });
+  window.addEventListener("drop", function (event) {
+    event.preventDefault();
+    if (event.dataTransfer.files.length > 0) {
+      watch(event.dataTransfer.files[0]);
+    }
   });
 
   Module.korvathStarted = function () {

@@ -2,9 +2,9 @@
 // The page in headless Chromium, as a player meets it: the hangar's pixels
 // are the desktop's (captured by page.sh), Right shows the next ship as on
 // the desktop, Return flies a mission whose frames go on, the page losing
-// the focus pauses it and P resumes it, Escape comes back
-// to the hangar, a pilot made with N is still there after a reload, and
-// nothing is logged as an error on the way.
+// the focus pauses it and P resumes it, Escape comes back to the hangar,
+// the mission's recording downloads and plays in the page, a pilot made with
+// N is still there after a reload, and nothing is logged as an error.
 //
 // Usage: node page.js SITE HANGAR.rgb HANGAR-RIGHT.rgb CHROMIUM SCRATCH
 "use strict";
@@ -127,7 +127,7 @@ async function main() {
   const server = await serve();
   const address = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({ executablePath: browserPath });
-  const context = await browser.newContext({ viewport: { width: 1400, height: 820 } });
+  const context = await browser.newContext({ viewport: { width: 1400, height: 820 }, acceptDownloads: true });
   const page = await context.newPage();
   const errors = [];
   page.on("console", (message) => {
@@ -185,6 +185,25 @@ async function main() {
     const back = await stillPicture(page);
     const backSame = difference(back, hangar);
     check(backSame.count === 0, `Escape comes back to the hangar (${backSame.text})`);
+
+    // The mission's recording, offered to download, then watched by the page
+    // opened to watch it, which goes back to the game once it is over.
+    await page.waitForFunction(() => FS.readdir("/korvath/Replays").some((n) => /^[^.].*\.txt$/.test(n)),
+      null, { timeout: kWait });
+    const recording = await page.evaluate(() =>
+      FS.readdir("/korvath/Replays").filter((n) => /^[^.].*\.txt$/.test(n)).sort().pop());
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download")]);
+    check(download.suggestedFilename() === recording, `the last recording downloads (${recording})`);
+    await page.goto(`${address}?watch=${encodeURIComponent(recording)}`);
+    await started(page);
+    const shown = await canvasPixels(page);
+    await framesPass(page, 20);
+    check(difference(shown, await canvasPixels(page)).count > 0, "the recording plays in the page");
+    await page.waitForURL((url) => !url.search.includes("watch"), { timeout: 3 * kWait });
+    await started(page);
+    const after = await stillPicture(page);
+    check(difference(after, hangar).count === 0, "the page goes back to the hangar after the recording");
+    await page.locator("canvas").click();
 
     const writes = await page.evaluate(() => Module.korvathWrites);
     await tap(page, "n");

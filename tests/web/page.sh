@@ -4,8 +4,8 @@
 # captured in a real window under Xvfb, before and after Right, with the
 # shipped data; then the page, served on 127.0.0.1 and run in headless
 # Chromium (page.js), must show the same pixels, change the ship on Right,
-# fly a mission on Return and come back on Escape, keep a new pilot through
-# a reload, and log no error. A page or a browser that is not there fails
+# fly a mission on Return and come back on Escape, play its recording, keep
+# a new pilot through a reload, and log no error. A page or a browser that is not there fails
 # the test: scripts/web builds and installs them.
 #
 # Usage: page.sh <path-to-korvath> <repo-root> <build-web folder>
