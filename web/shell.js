@@ -166,6 +166,14 @@
     }
   });
 
+  // "Quit" in the hangar ends the game as on the desktop; a page has no
+  // window to close, so it starts the game again once the saves are written.
+  Module.korvathEnded = function () {
+    Module.korvathStorageWritten(function () {
+      location.reload();
+    });
+  };
+
   Module.korvathStarted = function () {
     canvas.focus();
   };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's frames on one scenario: the shipped first mission flown with
-// Space held for a number of frames. Prints, a line each, the mean script
+// Space held for a number of frames. Prints, a line each, the time from
+// the navigation to the first frame shown, the mean script
 // time of a frame callback (the game's step, its drawing and the picture
 // handed to the canvas) and the mean time between frames, in milliseconds.
 //
@@ -36,7 +37,11 @@ async function main() {
   const browser = await chromium.launch({ executablePath: browserPath });
   const page = await browser.newPage({ viewport: { width: 1400, height: 820 } });
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
-  await page.waitForFunction(() => typeof Browser !== "undefined" && Browser.mainLoop.currentFrameNumber > 10);
+  await page.waitForFunction(() => typeof Browser !== "undefined" && Browser.mainLoop.currentFrameNumber > 0,
+    null, { polling: "raf" });
+  const firstPicture = await page.evaluate(() => performance.now());
+  console.log(`page first picture ms after navigation ${firstPicture.toFixed(0)}`);
+  await page.waitForFunction(() => Browser.mainLoop.currentFrameNumber > 10);
   await page.locator("canvas").click();
   await page.keyboard.press("Enter");
   await page.keyboard.down("Space");

@@ -49,5 +49,5 @@ echo "desktop ms per frame (processor time) $desktop"
 page=$(NODE_PATH="$web/node/node_modules" node "$repo/bench/web/frames.js" "$web/site" \
     "$(command -v chromium)" "$frames")
 echo "$page"
-script=$(echo "$page" | awk '/script/ {print $NF}')
+script=$(echo "$page" | awk '/script ms/ {print $NF}')
 awk -v p="$script" -v d="$desktop" 'BEGIN { printf "page script / desktop frame: %.2f\n", p / d }'

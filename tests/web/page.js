@@ -123,7 +123,14 @@ function savedPilots(page) {
   return page.evaluate(() => new TextDecoder().decode(FS.readFile("/korvath/Saves/index.txt")));
 }
 
+// The page's whole download: every file of the site.
+function siteBytes() {
+  return fs.readdirSync(site).reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
+}
+
 async function main() {
+  const bytes = siteBytes();
+  check(bytes <= 2 * 1000 * 1000, `the page's download is at most 2 MB (${bytes} bytes)`);
   const server = await serve();
   const address = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({ executablePath: browserPath });
