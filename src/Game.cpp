@@ -3,6 +3,7 @@
 
 #include "Display/WindowIcon.h"
 #include "Events/EventListener.h"
+#include "Mission/RecordedFrames.h"
 #include "Rules/GameLimits.h"
 #include "Rules/HangarIndex.h"
 #include "Rules/LootTable.h"

@@ -41,6 +41,7 @@ class EventListener;
 class MissionSource;
 class MissionTap;
 class Overlay;
+class RecordedFrames;
 class Settings;
 struct HangarIndex;
 
@@ -149,6 +150,12 @@ public:
     // viewer's Escape or a close request stops it; Space or the right arrow
     // held doubles its pace. Records nothing; true when it ends won.
     bool replayMission(MissionSource& source, const std::string& planet);
+    // The same a frame at a time, for a host that calls back once a frame:
+    // from beginReplay on, openMission, missionFrame, closeMission and
+    // releaseFrame play the recording; endReplay gives the player's controls
+    // and the recorder back.
+    void beginReplay(MissionSource& source);
+    void endReplay();
 
     // Hears the events of every frame from now on (the sound); not owned.
     void addListener(EventListener* listener);
@@ -344,6 +351,9 @@ private:
     MissionTap* m_tap;
     PlayerFrames m_playerFrames;
     FrameSource* m_frames;
+    // The recording's frames while one is played, and the recorder put aside.
+    std::unique_ptr<RecordedFrames> m_recorded;
+    MissionTap* m_tapAside = nullptr;
     // The clock of the missions, handed to the player's ship and the wave
     // manager (which hands it to each enemy ship) when the game starts. An
     // overlay pauses it; a recording played again steps it.

@@ -269,6 +269,8 @@ TEST(ShippedRecipes, EverySoundOfTheGameHasARecipeThatRenders) {
         ASSERT_TRUE(renderText(text, samples, recipe)) << path;
         EXPECT_EQ(recipe.music, sound.music) << path;
         EXPECT_FALSE(samples.empty()) << path;
+        // The browser page keeps this much room for a sound it renders later.
+        EXPECT_EQ(Synth::lengthOf(recipe), samples.size()) << path;
         seconds += static_cast<double>(samples.size()) / recipe.rate;
         if (sound.music && sound.name[0] == 'm') {
             EXPECT_TRUE(recipe.loop) << path << " plays in a loop";

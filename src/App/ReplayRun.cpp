@@ -190,12 +190,13 @@ int verifyCounted(const std::string& path, MissionTally* tally) {
 
 } // namespace
 
-int watchReplay(const std::string& path, Settings& settings, bool audio, const unsigned char* icon,
-                std::size_t iconSize) {
-    Replay replay;
+std::unique_ptr<Game> gameForWatching(const std::string& path, Replay& replay, Settings& settings,
+                                      bool audio, int& status, const unsigned char* icon,
+                                      std::size_t iconSize) {
     // A cut recording is shown up to where the game that recorded it ended.
     if (!loadReplay(path, replay, CutRecordings::Accept)) {
-        return kUnusable;
+        status = kUnusable;
+        return nullptr;
     }
     warnChangedData(path, replay);
     // The player's window, sound and bindings, for this run only: a key the
@@ -205,9 +206,23 @@ int watchReplay(const std::string& path, Settings& settings, bool audio, const u
     game->configure(settings, audio);
     game->setWindowIcon(icon, iconSize);
     if (!game->init()) {
-        return kNoWindow;
+        status = kNoWindow;
+        return nullptr;
     }
     prepareShip(*game, replay);
+    status = 0;
+    return game;
+}
+
+int watchReplay(const std::string& path, Settings& settings, bool audio, const unsigned char* icon,
+                std::size_t iconSize) {
+    Replay replay;
+    int status = 0;
+    std::unique_ptr<Game> game =
+        gameForWatching(path, replay, settings, audio, status, icon, iconSize);
+    if (game == nullptr) {
+        return status;
+    }
     ReplaySource source(replay, game->world(), true);
     {
         const FrameExitGuard guard;

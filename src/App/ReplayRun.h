@@ -11,10 +11,13 @@
 // A file that cannot be used is one line on standard error and status 2.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 class MissionTally;
+class Game;
 class Settings;
+struct Replay;
 
 // Shows the replay in the window opened as the player's settings ask (only
 // for this run: nothing is written back); audio false keeps it silent.
@@ -23,6 +26,13 @@ class Settings;
 // icon of the BMP bytes, when there are some.
 int watchReplay(const std::string& path, Settings& settings, bool audio,
                 const unsigned char* icon = nullptr, std::size_t iconSize = 0);
+
+// The game a replay is watched in, as --replay sets it up: the file read
+// into `replay`, the game started as the recorded mission began with the
+// recorded ship. nullptr when it cannot be, with `status` as watchReplay's.
+std::unique_ptr<Game> gameForWatching(const std::string& path, Replay& replay, Settings& settings,
+                                      bool audio, int& status, const unsigned char* icon = nullptr,
+                                      std::size_t iconSize = 0);
 
 // Plays the replay unpaced and says on standard error how it ended (outcome,
 // frame count and final state) against what the file recorded. Status 0

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Control/BindingText.h"
 
+#include "Platform/Platform.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -59,8 +61,8 @@ bool number(const std::string& text, int max, int& value) {
 }
 
 bool keyByName(const std::string& name, int& key) {
-    for (int k = SDLK_FIRST; k < SDLK_LAST; ++k) {
-        const char* known = SDL_GetKeyName(static_cast<SDLKey>(k));
+    for (int k = SDLK_UNKNOWN; k < SDLK_LAST; ++k) {
+        const char* known = Platform::keyName(k);
         if (known != nullptr && lower(known) == name && name != "unknown key") {
             key = k;
             return true;
@@ -167,7 +169,7 @@ bool BindingText::parse(const std::string& text, std::vector<Binding>& bindings,
 std::string BindingText::format(const Binding& binding) {
     switch (binding.device) {
     case Device::Key: {
-        const char* name = SDL_GetKeyName(static_cast<SDLKey>(binding.code));
+        const char* name = Platform::keyName(binding.code);
         return std::string("key ") + (name != nullptr ? name : "?");
     }
     case Device::MouseButton:

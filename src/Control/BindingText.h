@@ -5,7 +5,7 @@
 // Bindings as the player writes them in the settings file and reads them on
 // the help screen: "key a", "key left shift", "mouse 1", "pad button 0",
 // "pad axis 2+" (an axis pushed one way), several joined by commas. Key names
-// are the platform's own (SDL_GetKeyName), read once the video has started.
+// are the platform's own (SDL's on the desktop), read once the video has started.
 
 #include "Control/Binding.h"
 

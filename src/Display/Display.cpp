@@ -2,6 +2,7 @@
 #include "Display/Display.h"
 
 #include "Common/Log.h"
+#include "Platform/Platform.h"
 #include "Rules/GameLimits.h"
 
 #include <algorithm>
@@ -176,10 +177,10 @@ void Display::placePicture(int windowW, int windowH) {
 void Display::present() {
     if (m_canvas != nullptr && m_screen == m_canvas) {
         copyScaled();
-        SDL_Flip(m_window);
+        Platform::present(m_window);
         return;
     }
-    SDL_Flip(m_screen);
+    Platform::present(m_screen);
 }
 
 // Nearest pixel, a row of the window at a time; a window row that shows the

@@ -48,15 +48,25 @@ bool Game::missionFrame() {
 }
 
 bool Game::replayMission(MissionSource& source, const std::string& planet) {
-    MissionTap* const tap = m_tap;
-    m_tap = nullptr;
-    RecordedFrames recorded(source, activeInput(), m_viewer);
-    m_frames = &recorded;
+    beginReplay(source);
     const bool won = rush(planet);
-    m_frames = &m_playerFrames;
-    m_tap = tap;
-    m_clock.reset();
+    endReplay();
     return won;
+}
+
+void Game::beginReplay(MissionSource& source) {
+    m_tapAside = m_tap;
+    m_tap = nullptr;
+    m_recorded = std::make_unique<RecordedFrames>(source, activeInput(), m_viewer);
+    m_frames = m_recorded.get();
+}
+
+void Game::endReplay() {
+    m_frames = &m_playerFrames;
+    m_recorded.reset();
+    m_tap = m_tapAside;
+    m_tapAside = nullptr;
+    m_clock.reset();
 }
 
 bool Game::showsFrames() const {

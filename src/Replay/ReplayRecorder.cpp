@@ -201,7 +201,9 @@ void ReplayRecorder::noteVolleys() {
 // and the reload timers of the player's weapons.
 void ReplayRecorder::noteCarriedOver() {
     const HitManager& hits = m_world.hits;
-    const auto point = [](const SDL_Rect& rect) { return AimPoint{rect.x, rect.y}; };
+    const auto point = [](const SDL_Rect& rect) {
+        return AimPoint{static_cast<Sint16>(rect.x), static_cast<Sint16>(rect.y)};
+    };
     m_replay.nearest = point(hits.getNearPt());
     m_replay.nearestRow = point(hits.getNearAxe());
     m_replay.heart = point(hits.getNearAlly());

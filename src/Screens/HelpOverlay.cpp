@@ -3,6 +3,7 @@
 
 #include "Control/Bindings.h"
 #include "Control/Controls.h"
+#include "Platform/Platform.h"
 #include "Rules/WeaponTable.h"
 #include "Screens/ActionLabels.h"
 #include "Screens/PilotCreation.h"
@@ -127,7 +128,7 @@ std::string keyName(int key) {
     if (key <= SDLK_UNKNOWN || key >= SDLK_LAST) {
         return "touche " + std::to_string(key);
     }
-    return capitalised(SDL_GetKeyName(static_cast<SDLKey>(key)));
+    return capitalised(Platform::keyName(key));
 }
 
 std::string mouseButtonName(int button) {

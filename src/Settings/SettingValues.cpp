@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -110,10 +111,11 @@ std::optional<double> parseScale(const std::string& text) {
     if (text.size() > kNumberMaxLength || !isPlainDecimal(text)) {
         return std::nullopt;
     }
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < kScaleMin ||
-        value > kScaleMax) {
+    // A plain decimal of a few digits reads the same in any locale's strtod
+    // that the game runs in (it never sets one), and every C++ library has it.
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || value < kScaleMin || value > kScaleMax) {
         return std::nullopt;
     }
     return value;
@@ -123,13 +125,28 @@ std::string formatFlag(bool on) {
     return on ? "true" : "false";
 }
 
-std::string formatNumber(double value) {
-    std::array<char, 32> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc()) {
-        return "0";
+namespace {
+
+// The value written with `format` at the fewest digits that read back as it.
+std::string shortestReadingBack(const char* format, double value) {
+    std::array<char, 512> digits{};
+    for (int precision = 0; precision <= 17; ++precision) {
+        std::snprintf(digits.data(), digits.size(), format, precision, value);
+        if (std::strtod(digits.data(), nullptr) == value) {
+            break;
+        }
     }
-    return std::string(digits.data(), end);
+    return std::string(digits.data());
+}
+
+} // namespace
+
+std::string formatNumber(double value) {
+    // The fewest characters that read back as the same number, plain
+    // decimals before an exponent when they are no longer.
+    const std::string plain = shortestReadingBack("%.*f", value);
+    const std::string exponent = shortestReadingBack("%.*g", value);
+    return exponent.size() < plain.size() ? exponent : plain;
 }
 
 std::string shownText(const std::string& text, std::size_t maxLength) {

@@ -2,16 +2,14 @@
 #include "Sound/Sound.h"
 
 #include "Common/Log.h"
+#include "Platform/Platform.h"
 #include "Sound/MissionTracks.h"
-
-#include <SDL_mixer.h>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kChannels = 2;
 
 // Milliseconds of the fades: between tracks, and from a mission's music into
 // its sting.
@@ -40,61 +38,42 @@ bool Sound::open(const SoundSettings& settings) {
     m_settings = settings;
     m_settings.effectsVolume = clampVolume(settings.effectsVolume);
     m_settings.musicVolume = clampVolume(settings.musicVolume);
-    if (!startDevice()) {
+    int rate = kRate;
+    if (!startDevice(rate)) {
         return false;
     }
     m_bank.load(kSoundFolder, m_settings.music);
     for (const SoundName& sound : kSoundNames) {
         m_samples[static_cast<std::size_t>(sound.id)] = m_bank.samples(sound.id);
     }
-    int rate = kRate;
-    Uint16 format = AUDIO_S16SYS;
-    int channels = kChannels;
-    Mix_QuerySpec(&rate, &format, &channels);
     m_mixer = Mixer(rate);
     applyVolumes();
     m_mixer.setMuted(m_settings.muted, true);
-    Mix_HookMusic(&Sound::feed, &m_mixer);
+    Platform::startAudio(&Sound::feed, &m_mixer);
     m_open = true;
     return true;
 }
 
-bool Sound::startDevice() {
+bool Sound::startDevice(int& rate) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
         Log::line(std::string("Sound: no audio (") + SDL_GetError() + "); the game plays silent.");
         return false;
     }
-    if (!openDevice()) {
-        Log::line(std::string("Sound: the audio device does not open (") + Mix_GetError() +
-                  "); the game plays silent.");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS ||
-        channels != kChannels) {
-        Log::line("Sound: the audio device plays no 16-bit stereo; the game plays silent.");
-        Mix_CloseAudio();
+    std::string error;
+    if (!Platform::openAudio(kRate, kBufferFrames, kFallbackBufferFrames, rate, error)) {
+        Log::line("Sound: " + error + "; the game plays silent.");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
-}
-
-bool Sound::openDevice() {
-    return Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) == 0 ||
-           Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kFallbackBufferFrames) == 0;
 }
 
 void Sound::close() {
     if (!m_open) {
         return;
     }
-    Mix_HookMusic(nullptr, nullptr);
+    Platform::closeAudio();
     m_bank.release();
-    Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_open = false;
 }

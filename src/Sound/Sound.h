@@ -62,8 +62,8 @@ public:
 
 private:
     static void feed(void* mixer, Uint8* stream, int length);
-    bool startDevice();
-    bool openDevice();
+    // Opens the device at the game's rate; `rate` is the device's own.
+    bool startDevice(int& rate);
     void playMusic(SoundId track, bool loop, int fadeMs);
     void applyVolumes();
 

@@ -2,9 +2,9 @@
 #include "Sound/SoundBank.h"
 
 #include "Common/Log.h"
+#include "Platform/Platform.h"
 #include "Rules/ModFiles.h"
 
-#include <SDL_mixer.h>
 #include <sys/stat.h>
 
 namespace {
@@ -14,9 +14,26 @@ bool isFolder(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool exists(const std::string& path) {
+bool isFile(const std::string& path) {
     struct stat info {};
-    return stat(path.c_str(), &info) == 0;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The folder the sound is read from: a mod's, when one of its files stands
+// for one of the sound's (the same name, any of its endings), else the
+// campaign's own.
+std::string folderOf(const std::string& folder, const SoundName& sound, const ModFiles* files) {
+    if (files == nullptr) {
+        return folder;
+    }
+    for (const char* ending : kSoundEndings) {
+        const std::string own = folder + "/" + sound.name + ending;
+        const std::string path = files->pathOf(own);
+        if (path != own && isFile(path)) {
+            return path.substr(0, path.rfind('/'));
+        }
+    }
+    return folder;
 }
 
 } // namespace
@@ -34,57 +51,31 @@ void SoundBank::load(const std::string& folder, bool withMusic) {
     }
     for (const SoundName& sound : kSoundNames) {
         if (withMusic || !sound.music) {
-            m_chunks[static_cast<std::size_t>(sound.id)] = loadOne(folder, sound);
+            loadOne(folder, sound);
         }
     }
-}
-
-Mix_Chunk* SoundBank::loadOne(const std::string& folder, const SoundName& sound) const {
-    std::string path;
-    for (const char* ending : kSoundEndings) {
-        path = folder + "/" + sound.name + ending;
-        if (m_files != nullptr) {
-            path = m_files->pathOf(path);
-        }
-        if (exists(path)) {
-            break;
-        }
-        path.clear();
-    }
-    if (path.empty()) {
-        Log::line("Sound: " + folder + "/" + sound.name + kSoundEndings[0] +
-                  " is missing; that sound stays silent.");
-        return nullptr;
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
-    if (chunk == nullptr) {
-        Log::line("Sound: " + path + " cannot be read (" + Mix_GetError() +
-                  "); that sound stays silent.");
-        return nullptr;
-    }
-    // Stereo 16-bit frames of four bytes: anything shorter than one is nothing to play.
-    if (chunk->alen < 8) {
-        Mix_FreeChunk(chunk);
-        Log::line("Sound: " + path + " holds no sound; that sound stays silent.");
-        return nullptr;
-    }
-    return chunk;
 }
 
 void SoundBank::release() {
-    for (Mix_Chunk*& chunk : m_chunks) {
-        if (chunk != nullptr) {
-            Mix_FreeChunk(chunk);
-            chunk = nullptr;
-        }
+    for (std::vector<Sint16>& sound : m_sounds) {
+        std::vector<Sint16>().swap(sound);
+    }
+}
+
+void SoundBank::loadOne(const std::string& folder, const SoundName& sound) {
+    std::vector<Sint16>& frames = m_sounds[static_cast<std::size_t>(sound.id)];
+    std::string error;
+    if (!Platform::loadSound(folderOf(folder, sound, m_files), sound.name, frames, error)) {
+        frames.clear();
+        Log::line("Sound: " + error + "; that sound stays silent.");
     }
 }
 
 SampleView SoundBank::samples(SoundId id) const {
-    const Mix_Chunk* chunk = m_chunks[static_cast<std::size_t>(id)];
-    if (chunk == nullptr) {
+    const std::vector<Sint16>& frames = m_sounds[static_cast<std::size_t>(id)];
+    if (frames.empty()) {
         return SampleView();
     }
-    // The chunk is in the mixer's format, which Sound opens as 16-bit stereo.
-    return SampleView{reinterpret_cast<const Sint16*>(chunk->abuf), chunk->alen / 4};
+    // The frames are in the mixer's format, which Sound opens as 16-bit stereo.
+    return SampleView{frames.data(), frames.size() / 2};
 }

@@ -3,16 +3,18 @@
 #define KORVATH_SOUND_SOUNDBANK_H
 
 // Every sound of the game, read once when the audio opens from the working
-// directory's Sounds/ and converted by SDL_mixer to the device's format. A
+// directory's Sounds/ in the device's format, through the platform's loading. A
 // sound that cannot be read stays silent with one line on standard error
 // naming its file; the others play.
 
 #include "Rules/SoundNames.h"
 #include "Sound/SampleView.h"
 
-#include <string>
+#include <SDL.h>
 
-struct Mix_Chunk;
+#include <string>
+#include <vector>
+
 class ModFiles;
 
 class SoundBank {
@@ -34,9 +36,9 @@ public:
     SampleView samples(SoundId id) const;
 
 private:
-    Mix_Chunk* loadOne(const std::string& folder, const SoundName& sound) const;
+    void loadOne(const std::string& folder, const SoundName& sound);
 
-    Mix_Chunk* m_chunks[kSoundCount] = {};
+    std::vector<Sint16> m_sounds[kSoundCount];
     const ModFiles* m_files = nullptr;
 };
 

@@ -110,9 +110,9 @@ expect_pass "includes the rules allow"
 
 # A folder that no line rules.
 fresh
-mkdir "$WORK/src/Platform"
-printf '// SPDX-License-Identifier: GPL-3.0-or-later\n' > "$WORK/src/Platform/Present.cpp"
-expect_one "a folder without a line" Platform/Present.cpp 1 1 "says what Platform/ may include"
+mkdir "$WORK/src/Network"
+printf '// SPDX-License-Identifier: GPL-3.0-or-later\n' > "$WORK/src/Network/Lobby.cpp"
+expect_one "a folder without a line" Network/Lobby.cpp 1 1 "says what Network/ may include"
 
 # An allowance lets its one include through, of either kind.
 fresh

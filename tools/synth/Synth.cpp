@@ -96,8 +96,23 @@ bool Synth::levelScale(const Recipe& recipe, const std::vector<double>& mix, dou
     return true;
 }
 
+std::size_t Synth::lengthOf(const Recipe& recipe) {
+    if (!recipe.music) {
+        return std::max<std::size_t>(1, samplesOf(recipe.length, recipe.rate));
+    }
+    std::size_t length = samplesOf(recipe.totalSteps() * recipe.stepSeconds(), recipe.rate);
+    if (!recipe.loop) {
+        double tail = 0.0;
+        for (const Instrument& instrument : recipe.instruments) {
+            tail = std::max(tail, instrument.tone.envelope.release);
+        }
+        length += samplesOf(tail, recipe.rate) + 1;
+    }
+    return length;
+}
+
 std::vector<double> Synth::renderEffect(const Recipe& recipe) {
-    std::vector<double> out(std::max<std::size_t>(1, samplesOf(recipe.length, recipe.rate)));
+    std::vector<double> out(lengthOf(recipe));
     for (const Layer& layer : recipe.layers) {
         addTone(layer.tone, layer.tone.pitch, layer.hold, samplesOf(layer.start, recipe.rate),
                 recipe.rate, false, out);
@@ -112,15 +127,7 @@ std::vector<double> Synth::renderEffect(const Recipe& recipe) {
 std::vector<double> Synth::renderMusic(const Recipe& recipe) {
     const int total = recipe.totalSteps();
     const double step = recipe.stepSeconds();
-    std::size_t length = samplesOf(total * step, recipe.rate);
-    if (!recipe.loop) {
-        double tail = 0.0;
-        for (const Instrument& instrument : recipe.instruments) {
-            tail = std::max(tail, instrument.tone.envelope.release);
-        }
-        length += samplesOf(tail, recipe.rate) + 1;
-    }
-    std::vector<double> out(length);
+    std::vector<double> out(lengthOf(recipe));
     for (const MusicLine& part : recipe.parts) {
         const Tone& tone = recipe.instruments[part.instrument].tone;
         for (int base = 0; base < total; base += part.patternSteps) {

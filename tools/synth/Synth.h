@@ -19,6 +19,9 @@ public:
     // with the reason, when the recipe renders only silence or its class's
     // loudness would take it over the class's peak.
     bool render(const Recipe& recipe, std::vector<std::int16_t>& samples, std::string& error);
+    // How many samples render gives the recipe, known without rendering it:
+    // the page keeps room for a long piece of music before it is rendered.
+    static std::size_t lengthOf(const Recipe& recipe);
 
 private:
     bool levelScale(const Recipe& recipe, const std::vector<double>& mix, double& scale,

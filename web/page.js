@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs before the game's module starts: the player's storage mounted and read
+// back from the browser's database, and written through after each save.
+// The player's pilots, settings and recordings live in three folders of the
+// database (IDBFS); a save is a file closed or renamed there, and each one is
+// followed by a write of the database, never a timed one.
+var Module = typeof Module != "undefined" ? Module : {};
+(function () {
+  "use strict";
+  var kept = ["/korvath/Saves", "/korvath/Replays", "/home/web_user/.config"];
+  var syncing = false;
+  var again = false;
+  Module.korvathWrites = 0;
+
+  function isKept(path) {
+    return kept.some(function (folder) {
+      return path === folder || path.indexOf(folder + "/") === 0;
+    });
+  }
+
+  // `done`, when given, is called once the write that holds everything
+  // saved so far is over.
+  var waiting = [];
+  function writeThrough(done) {
+    if (typeof done === "function") {
+      waiting.push(done);
+    }
+    if (syncing) {
+      again = true;
+      return;
+    }
+    syncing = true;
+    var served = waiting;
+    waiting = [];
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      if (error) {
+        console.warn("Storage: the browser's database refused the save (" + error + ")");
+      } else {
+        Module.korvathWrites += 1;
+      }
+      served.forEach(function (callback) { callback(); });
+      if (again || waiting.length > 0) {
+        again = false;
+        writeThrough();
+      }
+    });
+  }
+  Module.korvathStorageWritten = writeThrough;
+
+  // Several files of one save (a pilot and the index) closed in one frame
+  // make one write, once the frame's code is done.
+  var pending = false;
+  function saved(path) {
+    if (!isKept(path) || pending) {
+      return;
+    }
+    pending = true;
+    Promise.resolve().then(function () {
+      pending = false;
+      writeThrough();
+    });
+  }
+
+  function watchWrites() {
+    var close = FS.close;
+    FS.close = function (stream) {
+      var path = stream.path;
+      var wrote = (stream.flags & 3) !== 0;
+      var result = close.apply(this, arguments);
+      if (wrote && path) {
+        saved(path);
+      }
+      return result;
+    };
+    ["rename", "unlink", "rmdir"].forEach(function (name) {
+      var original = FS[name];
+      FS[name] = function (path, second) {
+        var result = original.apply(this, arguments);
+        saved(PATH_FS.resolve(path));
+        if (typeof second === "string") {
+          saved(PATH_FS.resolve(second));
+        }
+        return result;
+      };
+    });
+  }
+
+  function mountStorage() {
+    FS.mkdirTree("/korvath");
+    kept.forEach(function (folder) {
+      FS.mkdirTree(folder);
+      FS.mount(IDBFS, {}, folder);
+    });
+    addRunDependency("korvath-storage");
+    FS.syncfs(true, function (error) {
+      if (error) {
+        console.warn("Storage: the browser's database cannot be read (" + error + ")");
+      }
+      watchWrites();
+      removeRunDependency("korvath-storage");
+    });
+  }
+
+  Module.preRun = (Module.preRun || []).concat([mountStorage]);
+  Module.print = Module.print || function (text) { console.log(text); };
+  Module.printErr = Module.printErr || function (text) { console.info(text); };
+})();
