@@ -51,7 +51,9 @@ int main(int argc, char** argv) {
         // Each recording is verified as --verify does: no window, no sound.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        return listScores(std::cout);
+        // Beside the help's answers, on standard error, as the reasons a
+        // row does not verify are.
+        return listScores(std::cerr);
     }
     // Declared before the game, so that it outlives the game that writes it.
     Settings settings;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // korvath --scores run as a player runs it, from the folder of Records/:
-// the table alone on standard output, why a row does not verify on standard
-// error, and the status saying whether every recording verified.
+// the table, and why a row does not verify, on standard error (standard
+// output keeps the game's own lines only), and the status saying whether
+// every recording verified.
 
 #include "Records/PilotRecords.h"
 #include "TestSupport.h"
@@ -34,8 +35,8 @@ TEST(ScoresCommand, WithoutRecordsItSaysSo) {
     ScratchDir dir;
     const GameRun run = runScores();
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "No high scores yet: Records/ keeps none.\n");
-    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.errors, "No high scores yet: Records/ keeps none.\n");
+    EXPECT_EQ(run.output, "");
 }
 
 TEST(ScoresCommand, AnEntryWhoseRecordingIsGoneIsMarkedAndTheStatusSaysSo) {
@@ -50,8 +51,9 @@ TEST(ScoresCommand, AnEntryWhoseRecordingIsGoneIsMarkedAndTheStatusSaysSo) {
         "Pilot  Planet  Rank  Score    Time  Kills  Hits  Date              Recording\n"
         "Ace    Faiz       1   4200  1:23.4      7     2  2026-12-31 18:00  DOES NOT VERIFY "
         "(recordings/gone.txt)\n";
-    EXPECT_EQ(run.output, expected);
-    EXPECT_NE(run.errors.find("Records/recordings/gone.txt"), std::string::npos) << run.errors;
+    // Why the row does not verify, then the table.
+    EXPECT_EQ(run.errors, "korvath: Records/recordings/gone.txt: cannot be read\n" + expected);
+    EXPECT_EQ(run.output, "");
 }
 
 } // namespace
