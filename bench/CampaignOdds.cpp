@@ -5,8 +5,8 @@
 // the nearest enemy, holds fire and never dodges, once per seed. It prints,
 // per level, the wins out of the tries, how the losses came, and how many
 // tries a win costs against the level before it, the time a win takes and
-// the share of the hull's armoured cells the won tries kept, as a Markdown
-// table.
+// the share of the hull's armoured cells the won tries kept and the waves
+// at which tries were lost, as a Markdown table.
 //
 //   korvath_campaign_odds [--seeds N] [--first-seed S] [--jobs J]
 //                         [--frames F] [--data DIR] [--hand PX] [--ship NAME]
@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,9 +63,10 @@ struct Try {
 struct Tally {
     unsigned tries = 0;
     std::map<TryOutcome, unsigned> outcomes;
-    unsigned long wonFrames = 0; // mission frames of the won tries, summed
-    double leastHull = 1.0;      // the least share of the hull a won try kept
-    double hullKept = 0.0;       // the shares of the hull the won tries kept, summed
+    unsigned long wonFrames = 0;  // mission frames of the won tries, summed
+    double leastHull = 1.0;       // the least share of the hull a won try kept
+    double hullKept = 0.0;        // the shares of the hull the won tries kept, summed
+    std::vector<unsigned> lostAt; // the wave of each lost try
 };
 
 bool readCount(const char* text, unsigned& value) {
@@ -115,7 +117,7 @@ bool readOptions(int argc, char** argv, Options& options) {
 }
 
 // The child's side of a try: the result on fd as "outcome frames hull-left
-// hull-start", the hull counted in armoured cells.
+// hull-start wave", the hull counted in armoured cells.
 [[noreturn]] void flyInChild(const Options& options, const std::vector<Sortie>& path,
                              const Try& one, int fd) {
     // The game's own lines would fall among the table's.
@@ -131,20 +133,20 @@ bool readOptions(int argc, char** argv, Options& options) {
         const MissionResult result = flySortie(path[one.level], one.seed, options.frames,
                                                static_cast<int>(options.hand), options.asProgram);
         return std::string(outcomeName(outcomeOf(result))) + " " + std::to_string(result.frames) +
-               " " + std::to_string(result.hullLeft) + " " + std::to_string(result.hullStart);
+               " " + std::to_string(result.hullLeft) + " " + std::to_string(result.hullStart) +
+               " " + std::to_string(result.wave);
     }();
     const ssize_t written = write(fd, line.data(), line.size());
     _exit(written == static_cast<ssize_t>(line.size()) ? 0 : 1);
 }
 
 TryOutcome outcomeNamed(const std::string& name) {
-    for (TryOutcome o :
-         {TryOutcome::Won, TryOutcome::Killed, TryOutcome::Escaped, TryOutcome::TimedOut}) {
-        if (name == outcomeName(o)) {
-            return o;
-        }
-    }
-    return TryOutcome::NotDriven;
+    constexpr TryOutcome kFlown[] = {TryOutcome::Won, TryOutcome::Killed, TryOutcome::Escaped,
+                                     TryOutcome::TimedOut};
+    const TryOutcome* found =
+        std::find_if(std::begin(kFlown), std::end(kFlown),
+                     [&name](TryOutcome o) { return name == outcomeName(o); });
+    return found == std::end(kFlown) ? TryOutcome::NotDriven : *found;
 }
 
 // A running child and the try it flies.
@@ -173,11 +175,15 @@ void collect(const Child& child, std::vector<Tally>& tallies) {
     }
     const TryOutcome outcome = outcomeNamed(text.substr(0, space));
     ++tally.outcomes[outcome];
-    if (outcome == TryOutcome::Won) {
-        char* end = nullptr;
-        tally.wonFrames += std::strtoul(text.c_str() + space + 1, &end, 10);
-        const unsigned long left = std::strtoul(end, &end, 10);
-        const unsigned long start = std::strtoul(end, &end, 10);
+    char* end = nullptr;
+    const unsigned long frames = std::strtoul(text.c_str() + space + 1, &end, 10);
+    const unsigned long left = std::strtoul(end, &end, 10);
+    const unsigned long start = std::strtoul(end, &end, 10);
+    const unsigned long wave = std::strtoul(end, &end, 10);
+    if (outcome != TryOutcome::Won) {
+        tally.lostAt.push_back(static_cast<unsigned>(wave));
+    } else {
+        tally.wonFrames += frames;
         const double kept = start == 0 ? 0.0 : static_cast<double>(left) / start;
         tally.leastHull = std::min(tally.leastHull, kept);
         tally.hullKept += kept;
@@ -243,11 +249,24 @@ double triesPerWin(const Tally& tally) {
     return wins == 0 ? 0.0 : static_cast<double>(tally.tries) / wins;
 }
 
+// The waves of the lost tries, in order, as "3, 7, 7"; "-" for none.
+std::string wavesText(std::vector<unsigned> waves) {
+    if (waves.empty()) {
+        return "-";
+    }
+    std::sort(waves.begin(), waves.end());
+    std::string text;
+    for (unsigned wave : waves) {
+        text += (text.empty() ? "" : ", ") + std::to_string(wave);
+    }
+    return text;
+}
+
 void printTable(const std::vector<Sortie>& path, const std::vector<size_t>& levels,
                 const std::vector<Tally>& tallies) {
     std::printf("| Level | Ship | Won | Killed | Escape | Time | Tries per win | Against the "
-                "level before | Seconds per win | Hull kept (least) |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+                "level before | Seconds per win | Hull kept (least) | Lost at wave |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     double before = 0.0;
     for (size_t level : levels) {
         const Tally& t = tallies[level];
@@ -267,10 +286,11 @@ void printTable(const std::vector<Sortie>& path, const std::vector<size_t>& leve
             std::snprintf(hull, sizeof hull, "%.0f %% (%.0f %%)", 100.0 * t.hullKept / wins,
                           100.0 * t.leastHull);
         }
-        std::printf("| %s | %s | %u/%u | %u | %u | %u | %s | %s | %s | %s |\n",
+        std::printf("| %s | %s | %u/%u | %u | %u | %u | %s | %s | %s | %s | %s |\n",
                     path[level].planet.c_str(), path[level].ship.c_str(), wins, t.tries,
                     countOf(t, TryOutcome::Killed), countOf(t, TryOutcome::Escaped),
-                    countOf(t, TryOutcome::TimedOut), cost, ratio, seconds, hull);
+                    countOf(t, TryOutcome::TimedOut), cost, ratio, seconds, hull,
+                    wavesText(t.lostAt).c_str());
         before = hardness;
     }
     for (size_t level : levels) {

@@ -131,6 +131,7 @@ void Autopilot::missionStep(unsigned next) {
     ++result.frames;
     Ally& player = m_game.getPlayer();
     WaveManager& waves = m_game.getWaver();
+    result.wave = waves.getLvl();
     if (!m_flyOnly && waves.hasWon()) {
         result.complete = true;
         leaveMission(next);

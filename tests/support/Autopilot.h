@@ -35,6 +35,7 @@ struct MissionResult {
     bool lost = false;       // the ship died or an enemy got through
     bool escaped = false;    // an enemy got through (the ship may still live)
     unsigned frames = 0;     // mission frames until the autopilot left
+    unsigned wave = 0;       // the number of the wave flown when it left
     unsigned hullStart = 0;  // armoured cells of the player's ship at the start
     unsigned hullLeft = 0;   // and when the autopilot left
     bool couldDrive = false; // the hangar said "Yes" for the ship
