@@ -515,6 +515,16 @@ TEST(ModReplay, AModPlanetsMissionVerifiesAsItWasFlown) {
     EXPECT_EQ(verifyReplay(file), 0) << said.str();
     EXPECT_NE(said.str().find("korvath: verify Electre: "), std::string::npos) << said.str();
     EXPECT_NE(said.str().find(": as recorded"), std::string::npos) << said.str();
+    EXPECT_EQ(said.str().find("the data changed"), std::string::npos) << said.str();
+
+    // A shared enemy edited since: the replay says which file changed.
+    const std::string shared = "mods/Pleiades/Enemies/Eclaireur.txt";
+    writeFile(shared, readFile(shared) + "#\n");
+    FakePlatform::reset();
+    said.str("");
+    verifyReplay(file);
+    EXPECT_NE(said.str().find("the data changed since the recording (" + shared), std::string::npos)
+        << said.str();
     Log::redirect(nullptr);
 }
 

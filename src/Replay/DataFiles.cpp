@@ -74,6 +74,15 @@ std::vector<DataFile> missionDataFiles(const std::string& planet, const std::str
             files.push_back(file);
         }
     }
+    // A mod planet's shared enemies are its files too.
+    const std::string shared = mods.sharedEnemyFolder(planet);
+    if (!shared.empty()) {
+        for (const std::string& name : levelFileNames(planet, shared)) {
+            if (fingerprint(shared + name, file)) {
+                files.push_back(file);
+            }
+        }
+    }
     if (fingerprint(mods.pathOf("Ships/" + ship + ".txt"), file)) {
         files.push_back(file);
     }

@@ -13,8 +13,8 @@
 #include <vector>
 
 // The level's files in name order, then the ship's shape file; a missing
-// ship file is left out. With mods, a mod planet's folder and a mod's files
-// where they stand for the campaign's.
+// ship file is left out. With mods, a mod planet's folder, its mod's shared
+// enemies, and a mod's files where they stand for the campaign's.
 std::vector<DataFile> missionDataFiles(const std::string& planet, const std::string& ship);
 
 // The paths whose content differs from the recording's, that are missing

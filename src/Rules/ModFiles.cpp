@@ -108,9 +108,16 @@ std::string ModFiles::enemyShapePath(const std::string& planet, const std::strin
     if (mod < 0 || isRegularFile(inPlanet)) {
         return inPlanet;
     }
-    const std::string shared = m_mods.enabled()[static_cast<std::size_t>(mod)].path + "/" +
-                               kEnemyFolder + "/" + ship + ".txt";
+    const std::string shared = sharedEnemyFolder(planet) + ship + ".txt";
     return isRegularFile(shared) ? shared : inPlanet;
+}
+
+std::string ModFiles::sharedEnemyFolder(const std::string& planet) const {
+    const int mod = m_mods.positionOf(planetMod(planet));
+    if (mod < 0) {
+        return std::string();
+    }
+    return m_mods.enabled()[static_cast<std::size_t>(mod)].path + "/" + kEnemyFolder + "/";
 }
 
 std::vector<std::string> ModFiles::untold(std::set<std::string>& told) const {

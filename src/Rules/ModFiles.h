@@ -49,6 +49,9 @@ public:
     std::string wavePath(const std::string& planet, char wave) const;
     // The shape of an enemy named in the planet's wave files.
     std::string enemyShapePath(const std::string& planet, const std::string& ship) const;
+    // The folder, ending in '/', of the shared enemies a mod planet may fly:
+    // its mod's Enemies/; empty for the campaign's planets.
+    std::string sharedEnemyFolder(const std::string& planet) const;
 
     // One line for each file a mod stands in for, saying whose it replaces.
     const std::vector<std::string>& replacements() const { return m_replacements; }
