@@ -24,11 +24,11 @@ void HeartMarker::draw(SDL_Surface* screen, SpaceShip& ship) {
     const Uint32 yellow = SDL_MapRGB(screen->format, 255, 255, 0);
     const auto right = static_cast<Sint16>(frame.x + frame.w - 1);
     const auto bottom = static_cast<Sint16>(frame.y + frame.h - 1);
-    SDL_Rect edges[] = {{frame.x, frame.y, frame.w, 1},
-                        {frame.x, bottom, frame.w, 1},
-                        {frame.x, frame.y, 1, frame.h},
-                        {right, frame.y, 1, frame.h}};
-    for (SDL_Rect& edge : edges) {
+    const SDL_Rect edges[] = {{frame.x, frame.y, frame.w, 1},
+                              {frame.x, bottom, frame.w, 1},
+                              {frame.x, frame.y, 1, frame.h},
+                              {right, frame.y, 1, frame.h}};
+    for (SDL_Rect edge : edges) {
         SDL_FillRect(screen, &edge, yellow);
     }
 }
