@@ -8,6 +8,7 @@
 #include "Rules/LootTable.h"
 #include "Rules/SaveNumbers.h"
 #include "Rules/WeaponTable.h"
+#include "Text/Tr.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,7 +55,7 @@ void reportUnsafeName(const std::string& name) {
     for (char c : name) {
         shown += (c == '\0') ? '?' : c;
     }
-    std::cout << "Nom de pilote invalide, profil ni lu ni enregistré : \"" << shown << "\""
+    std::cout << trf("Nom de pilote invalide, profil ni lu ni enregistré : \"%1\"", {shown})
               << std::endl;
 }
 
@@ -186,7 +187,7 @@ bool Score::writeSave() {
     }
     std::string why;
     if (!replaceFile(chemin, content, why, MissingFolders::Refuse)) {
-        std::cout << "Impossible d'enregistrer le profil du pilote " << m_name << "." << std::endl;
+        std::cout << trf("Impossible d'enregistrer le profil du pilote %1.", {m_name}) << std::endl;
         return false;
     }
     return true;

@@ -14,6 +14,8 @@
 #include "Replay/ReplayRecorder.h"
 #include "Settings/Options.h"
 #include "Settings/Settings.h"
+#include "Text/Language.h"
+#include "Text/Tr.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -26,6 +28,11 @@ extern const std::size_t kKorvathIconBmpSize;
 #endif
 
 int main(int argc, char** argv) {
+    // The command line's own answers (help, errors) already in the language
+    // it asks for; the settings' language comes with the game's set-up.
+    if (const std::optional<Language::Choice> asked = askedLanguage(argc, argv)) {
+        Language::choose(*asked);
+    }
     const CommandLine command = parseCommandLine(argc, argv, KORVATH_VERSION);
     if (!command.play) {
         // The game's standard output holds its own lines only: what the
@@ -84,6 +91,6 @@ int main(int argc, char** argv) {
             loop.waitOutFrame();
         }
     }
-    std::cout << "Programme terminé." << std::endl;
+    std::cout << tr("Programme terminé.") << std::endl;
     return 0;
 }

@@ -39,6 +39,7 @@ const std::string kNewFileHeader =
     "#   music_volume = 0 to 100\n"
     "#   mute = true or false\n"
     "#   music = true or false\n"
+    "#   language = fr, en or auto (the system's language)\n"
     "#   bind_<name> = a key, for the key bindings\n";
 
 // The player's own file, with everything a player might put in it.

@@ -58,6 +58,9 @@ struct MissionFeatures {
     // The ship and level indexes lose a carriage return at the end of a
     // line, as a file saved with Windows line ends has.
     bool windowsLineEnds = false;
+    // The texts in the language of the settings (French or English), laid
+    // out for it; without, the game's own texts as they always were.
+    bool languages = false;
 
     // Everything the game program offers.
     static MissionFeatures program() {
@@ -74,6 +77,7 @@ struct MissionFeatures {
         features.marks = true;
         features.flightChecks = true;
         features.windowsLineEnds = true;
+        features.languages = true;
         return features;
     }
 

@@ -5,6 +5,7 @@
 
 #include "Rules/SaveNumbers.h"
 #include "Rules/WeaponTable.h"
+#include "Text/Tr.h"
 
 #include <sys/stat.h>
 
@@ -178,19 +179,19 @@ std::string describeFault(const std::string& path, const SaveFault& fault) {
 }
 
 std::string hangarFaultText(const SaveFault& fault) {
-    const std::string lead = "Sauvegarde illisible";
     switch (fault.kind) {
     case SaveFault::Kind::None:
         return std::string();
     case SaveFault::Kind::NotANumber:
+        return trf("Sauvegarde illisible, ligne %1 : \"%2\" n'est pas un nombre",
+                   {std::to_string(fault.line), shownToken(fault.token)});
     case SaveFault::Kind::NotAFlag:
-        return lead + ", ligne " + std::to_string(fault.line) + " : \"" + shownToken(fault.token) +
-               (fault.kind == SaveFault::Kind::NotANumber ? "\" n'est pas un nombre"
-                                                          : "\" n'est ni 0 ni 1");
+        return trf("Sauvegarde illisible, ligne %1 : \"%2\" n'est ni 0 ni 1",
+                   {std::to_string(fault.line), shownToken(fault.token)});
     case SaveFault::Kind::NotAFile:
-        return lead + " : ce n'est pas un fichier";
+        return tr("Sauvegarde illisible : ce n'est pas un fichier");
     case SaveFault::Kind::CannotRead:
-        return lead + " : " + fault.token;
+        return trf("Sauvegarde illisible : %1", {fault.token});
     }
     return std::string();
 }

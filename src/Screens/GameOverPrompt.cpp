@@ -2,6 +2,7 @@
 #include "Screens/GameOverPrompt.h"
 
 #include "Screens/TextColour.h"
+#include "Text/Tr.h"
 
 #include <utility>
 
@@ -14,9 +15,9 @@ constexpr Sint16 kRowStep = 10;
 
 } // namespace
 
-const char* const GameOverPrompt::kPrompt = "Appuyer sur ECHAP pour rentrer a la base.";
-const char* const GameOverPrompt::kHeartDestroyed = "Le coeur de votre vaisseau est detruit.";
-const char* const GameOverPrompt::kEnemyThrough = "Un vaisseau ennemi a passe le bord droit.";
+const char* const GameOverPrompt::kPrompt = N_("Appuyer sur ECHAP pour rentrer a la base.");
+const char* const GameOverPrompt::kHeartDestroyed = N_("Le coeur de votre vaisseau est detruit.");
+const char* const GameOverPrompt::kEnemyThrough = N_("Un vaisseau ennemi a passe le bord droit.");
 
 std::vector<GameOverPrompt::Line> GameOverPrompt::lines(const MissionLoss& loss) {
     std::vector<Line> out;
@@ -36,6 +37,6 @@ std::vector<GameOverPrompt::Line> GameOverPrompt::lines(const MissionLoss& loss)
 
 void GameOverPrompt::draw(SDL_Surface* screen, const MissionLoss& loss) {
     for (const Line& line : lines(loss)) {
-        drawText(screen, line.x, line.y, line.text, kWhiteText);
+        drawText(screen, line.x, line.y, tr(line.text.c_str()), kWhiteText);
     }
 }

@@ -6,6 +6,8 @@
 #include "Rules/WeaponTable.h"
 #include "Screens/PilotCreation.h"
 #include "Screens/TextColour.h"
+#include "Text/Glyphs.h"
+#include "Text/Tr.h"
 
 #include <unistd.h>
 
@@ -40,33 +42,33 @@ struct ControlEntry {
 };
 
 constexpr ControlEntry kHangarControls[] = {
-    {"Lancer la mission", Action::Launch},
-    {"Vaisseau suivant", Action::NextShip},
-    {"Vaisseau precedent", Action::PreviousShip},
-    {"Pilote suivant", Action::NextPilot},
-    {"Pilote precedent", Action::PreviousPilot},
-    {"Planete suivante", Action::NextLevel},
-    {"Planete precedente", Action::PreviousLevel},
-    {"Clic sur un panneau, suivant", Action::PointForward},
-    {"Clic sur un panneau, precedent", Action::PointBack},
-    {"Quitter le jeu", Action::Leave},
+    {N_("Lancer la mission"), Action::Launch},
+    {N_("Vaisseau suivant"), Action::NextShip},
+    {N_("Vaisseau precedent"), Action::PreviousShip},
+    {N_("Pilote suivant"), Action::NextPilot},
+    {N_("Pilote precedent"), Action::PreviousPilot},
+    {N_("Planete suivante"), Action::NextLevel},
+    {N_("Planete precedente"), Action::PreviousLevel},
+    {N_("Clic sur un panneau, suivant"), Action::PointForward},
+    {N_("Clic sur un panneau, precedent"), Action::PointBack},
+    {N_("Quitter le jeu"), Action::Leave},
 };
 
 constexpr ControlEntry kSteeringControls[] = {
-    {"Monter", Action::SteerUp},
-    {"Descendre", Action::SteerDown},
+    {N_("Monter"), Action::SteerUp},
+    {N_("Descendre"), Action::SteerDown},
 };
 
 constexpr ControlEntry kMissionControls[] = {
-    {"Toutes les armes", Action::FireAll},
-    {"Pause", Action::Pause},
-    {"Rentrer a la base", Action::Leave},
+    {N_("Toutes les armes"), Action::FireAll},
+    {N_("Pause"), Action::Pause},
+    {N_("Rentrer a la base"), Action::Leave},
 };
 
 constexpr ControlEntry kEverywhereControls[] = {
-    {"Aide", Action::Help},
-    {"Son coupe ou remis", Action::Mute},
-    {"Plein ecran", Action::Fullscreen},
+    {N_("Aide"), Action::Help},
+    {N_("Son coupe ou remis"), Action::Mute},
+    {N_("Plein ecran"), Action::Fullscreen},
 };
 
 struct MouseButtonName {
@@ -75,9 +77,9 @@ struct MouseButtonName {
 };
 
 constexpr MouseButtonName kMouseButtons[] = {
-    {SDL_BUTTON_LEFT, "clic gauche"},      {SDL_BUTTON_MIDDLE, "clic milieu"},
-    {SDL_BUTTON_RIGHT, "clic droit"},      {SDL_BUTTON_WHEELUP, "molette haut"},
-    {SDL_BUTTON_WHEELDOWN, "molette bas"},
+    {SDL_BUTTON_LEFT, N_("clic gauche")},      {SDL_BUTTON_MIDDLE, N_("clic milieu")},
+    {SDL_BUTTON_RIGHT, N_("clic droit")},      {SDL_BUTTON_WHEELUP, N_("molette haut")},
+    {SDL_BUTTON_WHEELDOWN, N_("molette bas")},
 };
 
 // What a new player needs to know beside the controls, by section.
@@ -87,24 +89,24 @@ struct RuleSection {
 };
 
 const RuleSection kRules[] = {
-    {"Gagner une mission",
-     {"Detruire toutes les vagues : \"Mission accomplie !\" s'affiche.",
-      "Puis ECHAP : retour au hangar, la victoire est comptee."}},
-    {"Perdre une mission",
-     {"Le coeur du vaisseau (sa cellule m) est detruit, ou un seul",
-      "vaisseau ennemi passe le bord droit de l'ecran : GAME OVER.",
-      "La mission continue ; ECHAP ramene au hangar."}},
-    {"Butin",
-     {"Une planete gagnee donne au pilote une arme, le bouclier ou",
-      "plus de CPU (le Tutoriel ne donne rien). Missile Launcher et",
-      "Sniper Rifle : aucune planete de la campagne ne les donne."}},
-    {"CPU",
-     {"Chaque vaisseau demande du CPU : ses cellules, ses armes, son",
-      "bouclier. Un pilote ne le pilote que si son CPU disponible",
-      "suffit et s'il connait chacune de ses armes et le bouclier."}},
-    {"Bouclier",
-     {"Les cellules () du vaisseau forment un bouclier qui arrete les",
-      "tirs tant qu'il tient, puis se recharge."}},
+    {N_("Gagner une mission"),
+     {N_("Detruire toutes les vagues : \"Mission accomplie !\" s'affiche."),
+      N_("Puis ECHAP : retour au hangar, la victoire est comptee.")}},
+    {N_("Perdre une mission"),
+     {N_("Le coeur du vaisseau (sa cellule m) est detruit, ou un seul"),
+      N_("vaisseau ennemi passe le bord droit de l'ecran : GAME OVER."),
+      N_("La mission continue ; ECHAP ramene au hangar.")}},
+    {N_("Butin"),
+     {N_("Une planete gagnee donne au pilote une arme, le bouclier ou"),
+      N_("plus de CPU (le Tutoriel ne donne rien). Missile Launcher et"),
+      N_("Sniper Rifle : aucune planete de la campagne ne les donne.")}},
+    {N_("CPU"),
+     {N_("Chaque vaisseau demande du CPU : ses cellules, ses armes, son"),
+      N_("bouclier. Un pilote ne le pilote que si son CPU disponible"),
+      N_("suffit et s'il connait chacune de ses armes et le bouclier.")}},
+    {N_("Bouclier"),
+     {N_("Les cellules () du vaisseau forment un bouclier qui arrete les"),
+      N_("tirs tant qu'il tient, puis se recharge.")}},
 };
 
 std::string capitalised(const char* name) {
@@ -117,7 +119,7 @@ std::string capitalised(const char* name) {
 
 std::string keyName(int key) {
     if (key <= SDLK_UNKNOWN || key >= SDLK_LAST) {
-        return "touche " + std::to_string(key);
+        return trf("touche %1", {std::to_string(key)});
     }
     return capitalised(SDL_GetKeyName(static_cast<SDLKey>(key)));
 }
@@ -128,9 +130,9 @@ std::string mouseButtonName(int button) {
         std::find_if(std::begin(kMouseButtons), end,
                      [button](const MouseButtonName& entry) { return entry.button == button; });
     if (found != end) {
-        return found->name;
+        return tr(found->name);
     }
-    return "bouton " + std::to_string(button) + " de la souris";
+    return trf("bouton %1 de la souris", {std::to_string(button)});
 }
 
 bool onPad(const Binding& binding) {
@@ -147,16 +149,21 @@ std::string boundTo(const Bindings& bindings, Action action, bool padConnected) 
         }
         names += (names.empty() ? "" : ", ") + HelpOverlay::bindingName(binding);
     }
-    return names.empty() ? "(rien)" : names;
+    return names.empty() ? std::string(tr("(rien)")) : names;
 }
 
-// A text wider than a column shows its end, where a path names its file.
+// A text wider than a column shows its end, where a path names its file;
+// the cut never falls inside a character of several bytes.
 std::string fitColumn(const std::string& text) {
     const auto room = static_cast<std::size_t>(kColumnChars);
-    if (text.size() <= room) {
+    if (drawnWidth(text) <= room) {
         return text;
     }
-    return "..." + text.substr(text.size() - (room - 3));
+    std::size_t cut = text.size() > room - 3 ? text.size() - (room - 3) : 0;
+    while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        ++cut;
+    }
+    return "..." + text.substr(cut);
 }
 
 // The recordings are kept beside the saves, in the same working directory.
@@ -168,21 +175,22 @@ std::string replaysBeside(const std::string& savesFolder) {
 
 Sint16 centred(const std::string& text) {
     return static_cast<Sint16>(kPanelX +
-                               (kPanelW - kCharWidth * static_cast<int>(text.size())) / 2);
+                               (kPanelW - kCharWidth * static_cast<int>(drawnWidth(text))) / 2);
 }
 
 } // namespace
 
-const char* const HelpOverlay::kTitle = "AIDE";
+const char* const HelpOverlay::kTitle = N_("AIDE");
 
 HelpOverlay::HelpOverlay(const Bindings& bindings, bool padConnected,
                          const std::string& savesFolder) {
     int y = kTitleY;
-    addLine(centred(kTitle), y, kTitle, true);
+    addLine(centred(tr(kTitle)), y, tr(kTitle), true);
     addControls(bindings, padConnected);
     addRules(savesFolder);
-    const std::string close = boundTo(bindings, Action::Help, padConnected) + " ou " +
-                              boundTo(bindings, Action::Leave, padConnected) + " : fermer l'aide";
+    const std::string close =
+        trf("%1 ou %2 : fermer l'aide", {boundTo(bindings, Action::Help, padConnected),
+                                         boundTo(bindings, Action::Leave, padConnected)});
     y = kCloseY;
     addLine(centred(close), y, close);
 }
@@ -190,19 +198,18 @@ HelpOverlay::HelpOverlay(const Bindings& bindings, bool padConnected,
 void HelpOverlay::addControls(const Bindings& bindings, bool padConnected) {
     int y = kFirstRowY;
     const auto entry = [&](const char* label, Action action) {
-        addLine(
-            kLeftColumn, y,
-            fitColumn(std::string("  ") + label + " : " + boundTo(bindings, action, padConnected)));
+        addLine(kLeftColumn, y,
+                fitColumn(trf("  %1 : %2", {tr(label), boundTo(bindings, action, padConnected)})));
     };
-    addLine(kLeftColumn, y, "Dans le hangar", true);
+    addLine(kLeftColumn, y, tr("Dans le hangar"), true);
     for (const ControlEntry& control : kHangarControls) {
         entry(control.label, control.action);
     }
-    entry("Nouveau pilote", Action::NewPilot);
-    entry("Relire les fichiers", Action::Reload);
+    entry(N_("Nouveau pilote"), Action::NewPilot);
+    entry(N_("Relire les fichiers"), Action::Reload);
     y += kSectionGap;
-    addLine(kLeftColumn, y, "En mission", true);
-    addLine(kLeftColumn, y, "  La souris monte et descend le vaisseau, ou :");
+    addLine(kLeftColumn, y, tr("En mission"), true);
+    addLine(kLeftColumn, y, tr("  La souris monte et descend le vaisseau, ou :"));
     for (const ControlEntry& control : kSteeringControls) {
         entry(control.label, control.action);
     }
@@ -213,32 +220,32 @@ void HelpOverlay::addControls(const Bindings& bindings, bool padConnected) {
         entry(control.label, control.action);
     }
     y += kSectionGap;
-    addLine(kLeftColumn, y, "Partout", true);
+    addLine(kLeftColumn, y, tr("Partout"), true);
     for (const ControlEntry& control : kEverywhereControls) {
         entry(control.label, control.action);
     }
-    addLine(kLeftColumn, y, "  Plein ecran aussi : Alt+Return");
+    addLine(kLeftColumn, y, tr("  Plein ecran aussi : Alt+Return"));
 }
 
 void HelpOverlay::addRules(const std::string& savesFolder) {
     int y = kFirstRowY;
     for (const RuleSection& section : kRules) {
-        addLine(kRightColumn, y, section.heading, true);
+        addLine(kRightColumn, y, tr(section.heading), true);
         for (const char* line : section.lines) {
-            addLine(kRightColumn, y, std::string("  ") + line);
+            addLine(kRightColumn, y, std::string("  ") + tr(line));
         }
         y += kSectionGap;
     }
-    addLine(kRightColumn, y, "Sauvegardes", true);
-    addLine(kRightColumn, y, "  Un fichier par pilote, enregistre apres chaque mission :");
-    addLine(kRightColumn, y, fitColumn("  " + savesFolder + "/<pilote>.txt"));
-    addLine(kRightColumn, y, "  La liste des pilotes : index.txt, dans le meme dossier.");
-    addLine(kRightColumn, y, "  Nouveau pilote (a gauche) en cree un depuis le hangar.");
+    addLine(kRightColumn, y, tr("Sauvegardes"), true);
+    addLine(kRightColumn, y, tr("  Un fichier par pilote, enregistre apres chaque mission :"));
+    addLine(kRightColumn, y, fitColumn(trf("  %1/<pilote>.txt", {savesFolder})));
+    addLine(kRightColumn, y, tr("  La liste des pilotes : index.txt, dans le meme dossier."));
+    addLine(kRightColumn, y, tr("  Nouveau pilote (a gauche) en cree un depuis le hangar."));
     y += kSectionGap;
-    addLine(kRightColumn, y, "Enregistrements", true);
-    addLine(kRightColumn, y, "  Chaque mission jouee est enregistree dans :");
+    addLine(kRightColumn, y, tr("Enregistrements"), true);
+    addLine(kRightColumn, y, tr("  Chaque mission jouee est enregistree dans :"));
     addLine(kRightColumn, y, fitColumn("  " + replaysBeside(savesFolder) + "/"));
-    addLine(kRightColumn, y, "  korvath --replay <fichier> la montre de nouveau.");
+    addLine(kRightColumn, y, tr("  korvath --replay <fichier> la montre de nouveau."));
 }
 
 void HelpOverlay::addLine(Sint16 x, int& y, const std::string& text, bool heading) {
@@ -261,15 +268,15 @@ std::string HelpOverlay::bindingName(const Binding& binding) {
     case Device::MouseButton:
         return mouseButtonName(binding.code);
     case Device::PadButton:
-        return "manette bouton " + std::to_string(binding.code);
+        return trf("manette bouton %1", {std::to_string(binding.code)});
     case Device::PadAxis:
-        return "manette axe " + std::to_string(binding.code) +
-               (binding.direction < 0 ? " -" : " +");
+        return trf(binding.direction < 0 ? N_("manette axe %1 -") : N_("manette axe %1 +"),
+                   {std::to_string(binding.code)});
     case Device::PadHat:
-        return std::string("manette croix ") + (binding.code == SDL_HAT_UP     ? "haut"
-                                                : binding.code == SDL_HAT_DOWN ? "bas"
-                                                : binding.code == SDL_HAT_LEFT ? "gauche"
-                                                                               : "droite");
+        return tr(binding.code == SDL_HAT_UP     ? N_("manette croix haut")
+                  : binding.code == SDL_HAT_DOWN ? N_("manette croix bas")
+                  : binding.code == SDL_HAT_LEFT ? N_("manette croix gauche")
+                                                 : N_("manette croix droite"));
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "Common/Log.h"
 #include "Settings/Options.h"
 #include "Settings/SettingValues.h"
+#include "Text/Language.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -28,9 +29,9 @@ constexpr const char* kFileName = "/korvath/settings.txt";
 constexpr const char* kBindingPrefix = "bind_";
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 
-enum class Kind { Flag, Volume, Scale };
+enum class Kind { Flag, Volume, Scale, Language };
 
-enum Entry : std::size_t { Fullscreen, Scale, EffectsVolume, MusicVolume, Mute, Music };
+enum Entry : std::size_t { Fullscreen, Scale, EffectsVolume, MusicVolume, Mute, Music, Language };
 
 struct SettingRule {
     Entry entry;
@@ -46,6 +47,8 @@ constexpr std::array<SettingRule, Settings::kEntryCount> kEntries = {{
     {MusicVolume, "music_volume", Kind::Volume, 100},
     {Mute, "mute", Kind::Flag, 0},
     {Music, "music", Kind::Flag, 1},
+    // Held as the number of its Language::Choice; none: the game's own texts.
+    {Entry::Language, "language", Kind::Language, 0},
 }};
 
 constexpr bool entriesInOrder() {
@@ -60,7 +63,7 @@ static_assert(entriesInOrder(), "the entry table follows the Entry order");
 
 // What a new settings file starts with, so that a player who opens it finds
 // what it may hold.
-constexpr std::array<const char*, 9> kNewFileHeader = {{
+constexpr std::array<const char*, 10> kNewFileHeader = {{
     "# Korvath settings. The game writes a setting here when it changes in the game;",
     "# your comments and the order of the lines are kept. One \"name = value\" a line:",
     "#   fullscreen = true or false",
@@ -69,6 +72,7 @@ constexpr std::array<const char*, 9> kNewFileHeader = {{
     "#   music_volume = 0 to 100",
     "#   mute = true or false",
     "#   music = true or false",
+    "#   language = fr, en or auto (the system's language)",
     "#   bind_<name> = a key, for the key bindings",
 }};
 
@@ -87,6 +91,8 @@ const char* rangeOf(Kind kind) {
         return "0 to 100";
     case Kind::Scale:
         return "1 to 4";
+    case Kind::Language:
+        return "fr, en or auto";
     }
     return "";
 }
@@ -105,6 +111,11 @@ std::optional<double> parseValue(Kind kind, const std::string& text) {
         return std::nullopt;
     case Kind::Scale:
         return parseScale(text);
+    case Kind::Language:
+        if (const std::optional<Language::Choice> choice = Language::parseChoice(text)) {
+            return static_cast<double>(*choice);
+        }
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -120,6 +131,9 @@ std::string clampedMessage(const SettingRule& rule, const std::string& value, in
 }
 
 std::string formatValue(Kind kind, double value) {
+    if (kind == Kind::Language) {
+        return Language::wordOf(static_cast<Language::Choice>(static_cast<int>(value)));
+    }
     return kind == Kind::Flag ? formatFlag(value != 0.0) : formatNumber(value);
 }
 
@@ -347,6 +361,9 @@ void Settings::applyOptions(const Options& options) {
     if (options.noMusic) {
         m_values[Music] = 0.0;
     }
+    if (options.language) {
+        m_values[Entry::Language] = static_cast<double>(*options.language);
+    }
 }
 
 bool Settings::fullscreen() const {
@@ -366,6 +383,9 @@ bool Settings::mute() const {
 }
 bool Settings::music() const {
     return m_values[Music] != 0.0;
+}
+Language::Choice Settings::language() const {
+    return static_cast<Language::Choice>(static_cast<int>(m_values[Entry::Language]));
 }
 
 std::string Settings::binding(const std::string& name) const {
@@ -395,6 +415,9 @@ bool Settings::setMute(bool on) {
 }
 bool Settings::setMusic(bool on) {
     return change(Music, on ? 1.0 : 0.0);
+}
+bool Settings::setLanguage(Language::Choice choice) {
+    return change(Entry::Language, static_cast<double>(choice));
 }
 
 bool Settings::setBinding(const std::string& name, const std::string& value) {

@@ -14,6 +14,8 @@
 //   music_volume = 100       0 to 100
 //   mute = false             no sound at all
 //   music = true             the music plays
+//   language = fr            fr, en or auto (the system's); none, or no line:
+//                            the game's own texts, French and English mixed
 //   bind_<anything> = text   kept as written, for the key binding table
 //
 // A line whose first visible character is '#' is a comment. Lines the game
@@ -22,6 +24,7 @@
 // too; loading never fails. A change keeps every other line of the file as it was.
 
 #include "Settings/SettingsLines.h"
+#include "Text/Language.h"
 
 #include <array>
 #include <cstddef>
@@ -34,7 +37,7 @@ struct Options;
 class Settings {
 public:
     // The number of settings with a value of their own (bind_ entries apart).
-    static constexpr std::size_t kEntryCount = 6;
+    static constexpr std::size_t kEntryCount = 7;
 
     // The defaults, with no file: changes hold for this run only.
     Settings();
@@ -62,6 +65,7 @@ public:
     int musicVolume() const;
     bool mute() const;
     bool music() const;
+    Language::Choice language() const;
     // Every bind_ entry of the file, in its order, as name and value.
     const std::vector<std::pair<std::string, std::string>>& bindings() const { return m_bindings; }
     // The value of one bind_ entry; empty when the file has none.
@@ -79,6 +83,7 @@ public:
     bool setMusicVolume(int volume);
     bool setMute(bool on);
     bool setMusic(bool on);
+    bool setLanguage(Language::Choice choice);
     // A bind_ name of lower-case letters, digits and underscores, and a value
     // of printable characters; false, with a line on standard error, for
     // others, and false when the value is already the one held.
