@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     const std::string& chosen = command.options.settingsPath;
     settings.load(chosen.empty() ? Settings::defaultPath() : chosen);
     settings.applyOptions(command.options);
+    Language::choose(settings.language());
 
     refuseTextModeVideo();
     if (!command.options.replayPath.empty()) {

@@ -12,6 +12,7 @@
 #include "GameFiles.h"
 #include "Screens/HelpOverlay.h"
 #include "Screens/PauseOverlay.h"
+#include "Settings/LanguageSetting.h"
 #include "Settings/Options.h"
 #include "Settings/Settings.h"
 #include "TestSupport.h"
@@ -446,6 +447,24 @@ TEST_F(SpokenGameTest, WithNoLanguageChosenEveryTextIsTheGamesOwnUnderAnyLocale)
             EXPECT_TRUE(hasText(log.frame(1), ": Inconnue"));
         }
     }
+}
+
+// What the options screen calls: the language changes at once and stays.
+TEST(LanguageChoice, ChoosingInTheGameSpeaksItAndKeepsItInTheSettings) {
+    ScratchDir scratch;
+    writeFile("settings.txt", "music = true\n");
+    Settings settings;
+    settings.load("settings.txt");
+    EXPECT_TRUE(chooseLanguage(settings, Language::Choice::French));
+    EXPECT_EQ(Language::current(), "fr");
+    EXPECT_EQ(Language::choice(), Language::Choice::French);
+    EXPECT_STREQ(tr("Yes"), "Oui");
+    EXPECT_EQ(readWhole("settings.txt"), "music = true\nlanguage = fr\n");
+    EXPECT_FALSE(chooseLanguage(settings, Language::Choice::French)) << "no change";
+    EXPECT_TRUE(chooseLanguage(settings, Language::Choice::None));
+    EXPECT_FALSE(Language::chosen());
+    EXPECT_STREQ(tr("Yes"), "Yes");
+    EXPECT_EQ(readWhole("settings.txt"), "music = true\nlanguage = none\n");
 }
 
 TEST(WaveCounter, WithNoLanguageTheTenthWaveKeepsItsOneCharacter) {

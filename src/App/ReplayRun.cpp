@@ -11,6 +11,7 @@
 #include "Replay/ReplayText.h"
 #include "Settings/Settings.h"
 #include "Sim/MissionClock.h"
+#include "Text/Tr.h"
 
 #include <memory>
 #include <vector>
@@ -30,7 +31,7 @@ bool loadReplay(const std::string& path, Replay& replay,
                 CutRecordings cut = CutRecordings::Refuse) {
     std::string why;
     if (!readReplay(path, replay, why, cut)) {
-        Log::line("korvath: " + path + ": " + why);
+        Log::line(trf("korvath: %1: %2", {path, why}));
         return false;
     }
     return true;
@@ -46,8 +47,9 @@ void warnChangedData(const std::string& path, const Replay& replay) {
     for (const std::string& file : changed) {
         list += (list.empty() ? "" : ", ") + file;
     }
-    Log::line("korvath: " + path + ": the data changed since the recording (" + list +
-              "); the replay may go another way");
+    Log::line(trf("korvath: %1: the data changed since the recording (%2); the replay may go "
+                  "another way",
+                  {path, list}));
 }
 
 // The mission clock when the wave manager last saw a wave destroyed, as the
@@ -160,8 +162,9 @@ int watchReplay(const std::string& path, Settings& settings, bool audio, const u
         game->replayMission(source, replay.planet);
     }
     if (replay.cut && source.framesPlayed() == replay.frameCount) {
-        Log::line("korvath: " + path + ": shown up to frame " + std::to_string(replay.frameCount) +
-                  ", where the recording was cut (the game ended before the mission did)");
+        Log::line(trf("korvath: %1: shown up to frame %2, where the recording was cut (the game "
+                      "ended before the mission did)",
+                      {path, std::to_string(replay.frameCount)}));
     }
     return 0;
 }
@@ -174,7 +177,7 @@ int verifyReplay(const std::string& path) {
     warnChangedData(path, replay);
     std::unique_ptr<Game> game = gameFor(replay);
     if (!game->init()) {
-        Log::line("korvath: " + path + ": the game could not start to verify it");
+        Log::line(trf("korvath: %1: the game could not start to verify it", {path}));
         return kUnusable;
     }
     prepareShip(*game, replay);
@@ -185,11 +188,12 @@ int verifyReplay(const std::string& path) {
     const bool agrees = outcome == replay.outcome && source.framesPlayed() == replay.frameCount &&
                         source.finalState() == replay.finalHash && !source.diverged();
     if (agrees) {
-        Log::line("korvath: verify " + replay.planet + ": " + played + ": as recorded");
+        Log::line(trf("korvath: verify %1: %2: as recorded", {replay.planet, played}));
         return 0;
     }
-    Log::line("korvath: verify " + replay.planet + ": " + played + ": the recording says " +
-              ending(replay.outcome, replay.frameCount, replay.finalHash) + "; " +
-              whereItDiverged(source));
+    Log::line(
+        trf("korvath: verify %1: %2: the recording says %3; %4",
+            {replay.planet, played, ending(replay.outcome, replay.frameCount, replay.finalHash),
+             whereItDiverged(source)}));
     return kDiffers;
 }

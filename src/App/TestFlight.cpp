@@ -11,6 +11,7 @@
 #include "Settings/Options.h"
 #include "Settings/SettingValues.h"
 #include "Settings/Settings.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <iterator>
@@ -138,7 +139,7 @@ int flyMission(const Options& options, Settings& settings, bool audio, const std
     Flight flight;
     const std::string problem = flightProblem(options, flight);
     if (!problem.empty()) {
-        Log::line("korvath: --fly: " + problem);
+        Log::line(trf("korvath: --fly: %1", {problem}));
         return kCannotFly;
     }
     // The player's window, sound and bindings, for this flight only.

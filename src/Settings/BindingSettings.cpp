@@ -5,6 +5,7 @@
 #include "Control/BindingText.h"
 #include "Control/Bindings.h"
 #include "Settings/Settings.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <string>
@@ -63,8 +64,8 @@ void reportClashes(const Action (&screen)[N], Action changed, const Binding& bin
         });
         if (!already) {
             said.push_back({changed, other, binding});
-            Log::line(place + ": " + BindingText::format(binding) + " of " + actionName(changed) +
-                      " is also " + actionName(other) + "'s");
+            Log::line(trf("%1: %2 of %3 is also %4's", {place, BindingText::format(binding),
+                                                        actionName(changed), actionName(other)}));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "Settings/Options.h"
 #include "Settings/SettingValues.h"
 #include "Text/Language.h"
+#include "Text/Tr.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -86,13 +87,13 @@ const SettingRule* findEntry(const std::string& name) {
 const char* rangeOf(Kind kind) {
     switch (kind) {
     case Kind::Flag:
-        return "true or false";
+        return N_("true or false");
     case Kind::Volume:
-        return "0 to 100";
+        return N_("0 to 100");
     case Kind::Scale:
-        return "1 to 4";
+        return N_("1 to 4");
     case Kind::Language:
-        return "fr, en or auto";
+        return N_("fr, en or auto");
     }
     return "";
 }
@@ -126,8 +127,8 @@ std::string quoted(const std::string& text) {
 
 // A volume past either end is read as that end, and said so.
 std::string clampedMessage(const SettingRule& rule, const std::string& value, int volume) {
-    return std::string(rule.name) + " " + quoted(value) + " is " +
-           (volume == 0 ? "below 0" : "above 100") + ", using " + std::to_string(volume);
+    return trf(volume == 0 ? N_("%1 %2 is below 0, using %3") : N_("%1 %2 is above 100, using %3"),
+               {rule.name, quoted(value), std::to_string(volume)});
 }
 
 std::string formatValue(Kind kind, double value) {
@@ -239,8 +240,9 @@ void Settings::load(const std::string& path) {
         readLine(k);
     }
     if (m_badLines > kMaxShownBadLines) {
-        Log::line(shownText(m_path, kMaxLineBytes) + ": " +
-                  std::to_string(m_badLines - kMaxShownBadLines) + " more bad lines, not shown");
+        Log::line(trf(
+            "%1: %2 more bad lines, not shown",
+            {shownText(m_path, kMaxLineBytes), std::to_string(m_badLines - kMaxShownBadLines)}));
     }
 }
 
@@ -254,15 +256,15 @@ void Settings::reportReading(SettingsLines::Reading reading, const std::string& 
         return;
     case SettingsLines::Reading::Cut:
         m_fileExists = true;
-        m_unwritable = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
-        Log::line(where + ": larger than " + std::to_string(kMaxFileBytes) +
-                  " bytes, read up to there only");
+        m_unwritable = trf("larger than %1 bytes", {std::to_string(kMaxFileBytes)});
+        Log::line(trf("%1: larger than %2 bytes, read up to there only",
+                      {where, std::to_string(kMaxFileBytes)}));
         return;
     case SettingsLines::Reading::NotAFile:
     case SettingsLines::Reading::Unreadable:
         m_fileExists = true;
-        m_unwritable = "unreadable";
-        Log::line(where + ": cannot read the settings (" + why + "), using the defaults");
+        m_unwritable = tr("unreadable");
+        Log::line(trf("%1: cannot read the settings (%2), using the defaults", {where, why}));
         return;
     }
 }
@@ -273,7 +275,7 @@ void Settings::readLine(std::size_t index) {
         text.erase(0, std::char_traits<char>::length(kByteOrderMark));
     }
     if (text.size() > kMaxLineBytes) {
-        badLine(index, "line longer than " + std::to_string(kMaxLineBytes) + " bytes, ignored");
+        badLine(index, trf("line longer than %1 bytes, ignored", {std::to_string(kMaxLineBytes)}));
         return;
     }
     const std::string line = trimmed(text);
@@ -281,18 +283,18 @@ void Settings::readLine(std::size_t index) {
         return;
     }
     if (holdsJunk(line)) {
-        badLine(index, "unreadable bytes in " + quoted(line) + ", ignored");
+        badLine(index, trf("unreadable bytes in %1, ignored", {quoted(line)}));
         return;
     }
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) {
-        badLine(index, "no \"=\" in " + quoted(line) + ", ignored");
+        badLine(index, trf("no \"=\" in %1, ignored", {quoted(line)}));
         return;
     }
     const std::string name = trimmed(line.substr(0, equals));
     const std::string value = trimmed(line.substr(equals + 1));
     if (name.empty()) {
-        badLine(index, "no setting name before \"=\", ignored");
+        badLine(index, tr("no setting name before \"=\", ignored"));
         return;
     }
     if (isBindingName(name)) {
@@ -301,7 +303,7 @@ void Settings::readLine(std::size_t index) {
     }
     const SettingRule* rule = findEntry(name);
     if (rule == nullptr) {
-        badLine(index, "unknown setting " + quoted(name) + ", ignored");
+        badLine(index, trf("unknown setting %1, ignored", {quoted(name)}));
         return;
     }
     std::optional<double> parsed = parseValue(rule->kind, value);
@@ -312,9 +314,9 @@ void Settings::readLine(std::size_t index) {
         }
     }
     if (!parsed) {
-        badLine(index, "bad value " + quoted(value) + " for " + rule->name + " (" +
-                           rangeOf(rule->kind) + "), using " +
-                           formatValue(rule->kind, rule->byDefault));
+        badLine(index, trf("bad value %1 for %2 (%3), using %4",
+                           {quoted(value), rule->name, tr(rangeOf(rule->kind)),
+                            formatValue(rule->kind, rule->byDefault)}));
         parsed = rule->byDefault;
     }
     m_values[rule->entry] = *parsed;
@@ -422,8 +424,8 @@ bool Settings::setLanguage(Language::Choice choice) {
 
 bool Settings::setBinding(const std::string& name, const std::string& value) {
     if (!isWritableBindingName(name) || !isWritableBindingValue(value)) {
-        Log::line("settings: cannot bind " + quoted(name) + " to " + quoted(value) +
-                  ", kept as it was");
+        Log::line(
+            trf("settings: cannot bind %1 to %2, kept as it was", {quoted(name), quoted(value)}));
         return false;
     }
     std::size_t slot = 0;
@@ -481,18 +483,19 @@ void Settings::writeFile() {
     }
     const std::string where = shownText(m_path, kMaxLineBytes);
     if (m_path.empty()) {
-        Log::line("settings: no home folder to keep them in, the change holds for this run only");
+        Log::line(
+            tr("settings: no home folder to keep them in, the change holds for this run only"));
         return;
     }
     if (!m_unwritable.empty()) {
-        Log::line(where + ": not saved, the file is " + m_unwritable +
-                  "; the change holds for this run only");
+        Log::line(trf("%1: not saved, the file is %2; the change holds for this run only",
+                      {where, m_unwritable}));
         return;
     }
     std::string why;
     if (!replaceFile(m_path, m_lines.content(), why)) {
-        Log::line(where + ": cannot save the settings (" + why +
-                  "), the change holds for this run only");
+        Log::line(trf("%1: cannot save the settings (%2), the change holds for this run only",
+                      {where, why}));
         return;
     }
     m_fileExists = true;

@@ -4,6 +4,7 @@
 #include "Common/Log.h"
 #include "Sound/EventCues.h"
 #include "Sound/MissionTracks.h"
+#include "Text/Tr.h"
 
 #include <SDL_mixer.h>
 
@@ -76,12 +77,12 @@ bool Sound::open(const SoundSettings& settings) {
 
 bool Sound::startDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
-        Log::line(std::string("Sound: no audio (") + SDL_GetError() + "); the game plays silent.");
+        Log::line(trf("Sound: no audio (%1); the game plays silent.", {SDL_GetError()}));
         return false;
     }
     if (!openDevice()) {
-        Log::line(std::string("Sound: the audio device does not open (") + Mix_GetError() +
-                  "); the game plays silent.");
+        Log::line(trf("Sound: the audio device does not open (%1); the game plays silent.",
+                      {Mix_GetError()}));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -90,7 +91,7 @@ bool Sound::startDevice() {
     int channels = 0;
     if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS ||
         channels != kChannels) {
-        Log::line("Sound: the audio device plays no 16-bit stereo; the game plays silent.");
+        Log::line(tr("Sound: the audio device plays no 16-bit stereo; the game plays silent."));
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

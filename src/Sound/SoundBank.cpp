@@ -2,6 +2,7 @@
 #include "Sound/SoundBank.h"
 
 #include "Common/Log.h"
+#include "Text/Tr.h"
 
 #include <SDL_mixer.h>
 #include <sys/stat.h>
@@ -27,8 +28,9 @@ SoundBank::~SoundBank() {
 void SoundBank::load(const std::string& folder, bool withMusic) {
     release();
     if (!isFolder(folder)) {
-        Log::line("Sound: no " + folder +
-                  " folder in the working directory; the game plays without its sounds.");
+        Log::line(trf("Sound: no %1 folder in the working directory; the game plays without its "
+                      "sounds.",
+                      {folder}));
         return;
     }
     for (const SoundName& sound : kSoundNames) {
@@ -48,20 +50,20 @@ Mix_Chunk* SoundBank::loadOne(const std::string& folder, const SoundName& sound)
         path.clear();
     }
     if (path.empty()) {
-        Log::line("Sound: " + folder + "/" + sound.name + kSoundEndings[0] +
-                  " is missing; that sound stays silent.");
+        Log::line(trf("Sound: %1 is missing; that sound stays silent.",
+                      {folder + "/" + sound.name + kSoundEndings[0]}));
         return nullptr;
     }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
     if (chunk == nullptr) {
-        Log::line("Sound: " + path + " cannot be read (" + Mix_GetError() +
-                  "); that sound stays silent.");
+        Log::line(
+            trf("Sound: %1 cannot be read (%2); that sound stays silent.", {path, Mix_GetError()}));
         return nullptr;
     }
     // Stereo 16-bit frames of four bytes: anything shorter than one is nothing to play.
     if (chunk->alen < 8) {
         Mix_FreeChunk(chunk);
-        Log::line("Sound: " + path + " holds no sound; that sound stays silent.");
+        Log::line(trf("Sound: %1 holds no sound; that sound stays silent.", {path}));
         return nullptr;
     }
     return chunk;
