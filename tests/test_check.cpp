@@ -1163,7 +1163,9 @@ TEST(CheckProgram, AWrongCommandLineEndsWithStatusTwo) {
     EXPECT_EQ(runChecker("one two").status, 2);
     const CheckRun help = runChecker("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.output.rfind("Usage: korvath-check [--quiet] [--werror] [FOLDER]\n", 0), 0u);
+    EXPECT_EQ(
+        help.output.rfind("Usage: korvath-check [--quiet] [--werror] [--language L] [FOLDER]\n", 0),
+        0u);
 }
 
 TEST(CheckProgram, AFolderThatCannotBeReadEndsWithStatusTwo) {

@@ -3,6 +3,7 @@
 
 #include "Text/Language.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -44,13 +45,6 @@ constexpr std::array<GlyphOf, 16> kBareLetters = {{
     {U'…', '.'},
 }};
 
-// The ligatures the font lacks, written out.
-struct Spelling {
-    char32_t character;
-    const char* letters;
-};
-constexpr std::array<Spelling, 2> kSpelledOut = {{{U'œ', "oe"}, {U'Œ', "OE"}}};
-
 // The next character of the UTF-8 text from at, which moves past it; a byte
 // that does not start a well-formed character reads as U+FFFD.
 char32_t nextCharacter(const std::string& text, std::size_t& at) {
@@ -81,17 +75,22 @@ char32_t nextCharacter(const std::string& text, std::size_t& at) {
     return value;
 }
 
+// The entry of the character among first to last, or null.
+const GlyphOf* findGlyph(const GlyphOf* first, const GlyphOf* last, char32_t character) {
+    const GlyphOf* found = std::find_if(
+        first, last, [character](const GlyphOf& entry) { return entry.character == character; });
+    return found != last ? found : nullptr;
+}
+
 // What stands for a character the font has no glyph of.
 std::string standIn(char32_t character) {
-    for (const Spelling& entry : kSpelledOut) {
-        if (entry.character == character) {
-            return entry.letters;
-        }
+    // The ligatures the font lacks, written out.
+    if (character == U'œ' || character == U'Œ') {
+        return character == U'œ' ? "oe" : "OE";
     }
-    for (const GlyphOf& entry : kBareLetters) {
-        if (entry.character == character) {
-            return std::string(1, static_cast<char>(entry.glyph));
-        }
+    if (const GlyphOf* bare =
+            findGlyph(kBareLetters.data(), kBareLetters.data() + kBareLetters.size(), character)) {
+        return std::string(1, static_cast<char>(bare->glyph));
     }
     return "?";
 }
@@ -99,12 +98,8 @@ std::string standIn(char32_t character) {
 } // namespace
 
 unsigned char cp437Glyph(char32_t character) {
-    for (const GlyphOf& entry : kGlyphs) {
-        if (entry.character == character) {
-            return entry.glyph;
-        }
-    }
-    return 0;
+    const GlyphOf* entry = findGlyph(kGlyphs.data(), kGlyphs.data() + kGlyphs.size(), character);
+    return entry != nullptr ? entry->glyph : 0;
 }
 
 std::string toCp437(const std::string& utf8) {

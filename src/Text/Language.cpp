@@ -4,10 +4,12 @@
 #include "Common/Log.h"
 #include "Text/Catalog.h"
 #include "Text/EmbeddedCatalogs.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -37,12 +39,11 @@ std::string languageOfLocale(const std::string& locale) {
 }
 
 const char* firstSet(const char* lcAll, const char* lcMessages, const char* lang) {
-    for (const char* value : {lcAll, lcMessages, lang}) {
-        if (value != nullptr && value[0] != '\0') {
-            return value;
-        }
-    }
-    return nullptr;
+    const std::initializer_list<const char*> values = {lcAll, lcMessages, lang};
+    const auto* found = std::find_if(values.begin(), values.end(), [](const char* value) {
+        return value != nullptr && value[0] != '\0';
+    });
+    return found != values.end() ? *found : nullptr;
 }
 
 } // namespace
@@ -148,11 +149,11 @@ const Catalog* catalogOf(const std::string& code) {
     for (std::size_t k = 0; k < kEmbeddedCatalogCount; ++k) {
         if (code == kEmbeddedCatalogs[k].language) {
             std::vector<std::string> problems;
-            auto catalog = std::make_unique<Catalog>(readPo(kEmbeddedCatalogs[k].poText, problems));
+            auto entries = std::make_unique<Catalog>(readPo(kEmbeddedCatalogs[k].poText, problems));
             for (const std::string& problem : problems) {
-                Log::line("po/" + code + ".po: " + problem);
+                Log::line(trf("po/%1.po: %2", {code, problem}));
             }
-            return read.emplace(code, std::move(catalog)).first->second.get();
+            return read.emplace(code, std::move(entries)).first->second.get();
         }
     }
     return nullptr;
