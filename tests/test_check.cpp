@@ -1168,6 +1168,28 @@ TEST(CheckProgram, AWrongCommandLineEndsWithStatusTwo) {
         0u);
 }
 
+// Asked for French, the findings and counts are French; the severities stay
+// the words editors read.
+TEST(CheckProgram, TheFindingsComeInTheLanguageAsked) {
+    ScratchDir dir;
+    writeFile("Levels/index.txt", "> Nowhere\n");
+    writeFile("Ships/index.txt", "Ghost\n");
+    writeFile("Saves/index.txt", "Ace\n");
+    const CheckRun french = runChecker("--language fr --quiet .");
+    EXPECT_NE(french.output.find("Levels/index.txt:1: error: planète 'Nowhere' : son dossier "
+                                 "Levels/Nowhere est absent"),
+              std::string::npos)
+        << french.output;
+    const CheckRun counted = runChecker("--language=fr .");
+    EXPECT_NE(counted.output.find(" erreurs, "), std::string::npos) << counted.output;
+    const CheckRun own = runChecker("--quiet .");
+    EXPECT_NE(own.output.find("Levels/index.txt:1: error: planet 'Nowhere': its folder "
+                              "Levels/Nowhere is missing"),
+              std::string::npos)
+        << own.output;
+    EXPECT_EQ(runChecker("--language klingon .").status, 2);
+}
+
 TEST(CheckProgram, AFolderThatCannotBeReadEndsWithStatusTwo) {
     ScratchDir dir;
     writeFile("plain.txt", "not a folder\n");
