@@ -10,6 +10,7 @@
 #include "Rules/ShipShape.h"
 #include "Rules/WeaponTable.h"
 #include "ShapeJoins.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -134,16 +135,16 @@ bool scanShape(const std::string& path, ShapeScan& scan) {
 void reportForm(const std::string& path, const ShapeScan& scan, Report& report) {
     if (scan.byteOrderMark) {
         report.add(Severity::Warning, path, 1, 1,
-                   markInWords() + ": the game makes each of its 3 bytes an armoured cell at "
-                                   "the start of line 1");
+                   markInWords() + tr(": the game makes each of its 3 bytes an armoured cell at "
+                                      "the start of line 1"));
     }
     if (scan.crlfLines > 0) {
         FileForm form;
         form.crlfLines = scan.crlfLines;
         report.add(Severity::Warning, path, scan.firstCrlfLine, 0,
                    crlfInWords(form) +
-                       ": the game makes each an armoured cell at the end of its line, which "
-                       "the ship's author never drew (save the file with Unix line endings)");
+                       tr(": the game makes each an armoured cell at the end of its line, which "
+                          "the ship's author never drew (save the file with Unix line endings)"));
     }
 }
 
@@ -154,8 +155,9 @@ void reportOddBytes(const std::string& path, const ShapeScan& scan, Report& repo
         }
         std::string more;
         if (scan.lines[k] > 1) {
-            more = " (and on " + std::to_string(scan.lines[k] - 1) + " more line" +
-                   (scan.lines[k] > 2 ? "s" : "") + ")";
+            more = trf(scan.lines[k] > 2 ? N_(" (and on %1 more lines)")
+                                         : N_(" (and on %1 more line)"),
+                       {std::to_string(scan.lines[k] - 1)});
         }
         const std::string message =
             oddByteMessage(static_cast<OddByte>(k), scan.firstByte[k], true);
@@ -169,39 +171,33 @@ void reportOddBytes(const std::string& path, const ShapeScan& scan, Report& repo
 bool reportSize(const std::string& path, const ShapeScan& scan, Report& report) {
     if (scan.rows == 0) {
         report.error(path, 0,
-                     "the shape file is empty: the ship has no cells and is dead "
-                     "from the start");
+                     tr("the shape file is empty: the ship has no cells and is dead "
+                        "from the start"));
         return false;
     }
     const std::string limit = std::to_string(kShapeLimit);
     if (scan.width >= kShapeLimit) {
         report.error(path, scan.firstTooLongLine,
-                     "the ship is " + std::to_string(scan.width) +
-                         " columns wide: a shape "
-                         "must stay below " +
-                         limit + " columns");
+                     trf("the ship is %1 columns wide: a shape must stay below %2 columns",
+                         {std::to_string(scan.width), limit}));
     }
     if (scan.rows >= kShapeLimit) {
         report.error(path, kShapeLimit,
-                     "the ship has " + std::to_string(scan.rows) +
-                         " rows: a shape must "
-                         "stay below " +
-                         limit + " rows");
+                     trf("the ship has %1 rows: a shape must stay below %2 rows",
+                         {std::to_string(scan.rows), limit}));
     }
     if (scan.width >= kShapeLimit || scan.rows >= kShapeLimit) {
         return false;
     }
     if (scan.width > kWindowColumns) {
         report.warning(path, 0,
-                       "the ship is " + std::to_string(scan.width) +
-                           " columns wide, wider than the window (" +
-                           std::to_string(kWindowColumns) + " columns)");
+                       trf("the ship is %1 columns wide, wider than the window (%2 columns)",
+                           {std::to_string(scan.width), std::to_string(kWindowColumns)}));
     }
     if (scan.rows > kWindowRows) {
         report.warning(path, 0,
-                       "the ship has " + std::to_string(scan.rows) +
-                           " rows, taller than the window (" + std::to_string(kWindowRows) +
-                           " rows)");
+                       trf("the ship has %1 rows, taller than the window (%2 rows)",
+                           {std::to_string(scan.rows), std::to_string(kWindowRows)}));
     }
     return true;
 }
@@ -226,7 +222,7 @@ struct Astray {
 };
 
 std::string andMore(std::size_t n) {
-    return n <= 1 ? "" : " (and " + std::to_string(n - 1) + " more in the file)";
+    return n <= 1 ? "" : trf(" (and %1 more in the file)", {std::to_string(n - 1)});
 }
 
 std::string mountCodesInWords() {
@@ -433,13 +429,14 @@ void reportBlankLines(const std::string& path, const std::vector<std::string>& l
     }
     std::string more;
     if (blank.size() > 1) {
-        more = " (and " + std::to_string(blank.size() - 1) + " more, the last on line " +
-               std::to_string(blank.back()) + ")";
+        more = trf(" (and %1 more, the last on line %2)",
+                   {std::to_string(blank.size() - 1), std::to_string(blank.back())});
     }
     report.add(Severity::Warning, path, blank.front(), 0,
-               "blank line inside the shape" + more +
-                   ": the game keeps every line as a row of the ship, so a blank one is a row "
-                   "of empty cells, a gap across the whole ship that no cell is joined over");
+               trf("blank line inside the shape%1: the game keeps every line as a row of the "
+                   "ship, so a blank one is a row of empty cells, a gap across the whole ship "
+                   "that no cell is joined over",
+                   {more}));
 }
 
 } // namespace
@@ -490,16 +487,16 @@ void ShapeCheck::readAsTheGame(ShapeInfo& info, bool hasHeartMark, Report& repor
     if (!hasHeartMark) {
         if (info.alive) {
             report.warning(m_path, 1,
-                           "no heart cell 'm': the cell at column 1 of line 1 stands in as "
-                           "the heart, and the ship dies with it");
+                           tr("no heart cell 'm': the cell at column 1 of line 1 stands in as "
+                              "the heart, and the ship dies with it"));
         } else {
             report.error(m_path, 1,
-                         "no heart cell 'm', and the cell at column 1 of line 1 that stands in "
-                         "for it is blank: the ship is dead from the start");
+                         tr("no heart cell 'm', and the cell at column 1 of line 1 that stands in "
+                            "for it is blank: the ship is dead from the start"));
         }
     } else if (!info.alive) {
         report.error(m_path, shape.heartRow + 1u,
-                     "the heart cell has no armour: the ship is dead from the start");
+                     tr("the heart cell has no armour: the ship is dead from the start"));
     }
     reportRoles(m_path, lines, report);
     reportBlankLines(m_path, lines, report);
@@ -510,10 +507,9 @@ void ShapeCheck::readAsTheGame(ShapeInfo& info, bool hasHeartMark, Report& repor
     }
     if (info.shieldCells > kMaxShieldCells) {
         report.error(m_path, shape.shields[kMaxShieldCells].row + 1u,
-                     std::to_string(info.shieldCells) +
-                         " shield cells \"()\": the shield "
-                         "holds at most " +
-                         std::to_string(kMaxShieldCells) + " (" + std::to_string(kShieldPerCell) +
-                         " points each in 16 bits)");
+                     trf("%1 shield cells \"()\": the shield holds at most %2 (%3 points each "
+                         "in 16 bits)",
+                         {std::to_string(info.shieldCells), std::to_string(kMaxShieldCells),
+                          std::to_string(kShieldPerCell)}));
     }
 }
