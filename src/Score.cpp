@@ -47,7 +47,7 @@ std::string linkTarget(const std::string& path) {
     return std::string(target.data(), static_cast<std::size_t>(length));
 }
 
-const std::string kLeftAsItIs = "; not saved, the file stays as it is";
+const char* const kLeftAsItIs = N_("; not saved, the file stays as it is");
 
 // A name the game refuses for a save file, shown with its NUL bytes as '?'.
 void reportUnsafeName(const std::string& name) {
@@ -120,7 +120,7 @@ void Score::save() {
 // come between the reading of the file and the writing of the merge.
 void Score::saveKeepingProgress() {
     if (!readable()) {
-        Log::line(describeFault(savePath(), m_fault) + kLeftAsItIs);
+        Log::line(describeFault(savePath(), m_fault) + tr(kLeftAsItIs));
         return;
     }
     const FolderLock lock(kSavesFolder);
@@ -145,17 +145,18 @@ bool Score::readBeforeSaving(SaveReading& onDisk, std::string& why) const {
         if (errno == ENOENT) {
             return true;
         }
-        why = chemin + ": cannot be looked at (" + std::strerror(errno) + ")" + kLeftAsItIs;
+        why = trf("%1: cannot be looked at (%2)", {chemin, std::strerror(errno)}) + tr(kLeftAsItIs);
         return false;
     }
     onDisk = readSaveFile(chemin);
     if (S_ISLNK(info.st_mode) && !onDisk.whole()) {
-        why = chemin + ": a link to " + linkTarget(chemin) +
-              ", which is not a pilot's save; not saved, nothing is written through it";
+        why = trf("%1: a link to %2, which is not a pilot's save; not saved, nothing is written "
+                  "through it",
+                  {chemin, linkTarget(chemin)});
         return false;
     }
     if (!onDisk.readable()) {
-        why = describeFault(chemin, onDisk.fault) + kLeftAsItIs;
+        why = describeFault(chemin, onDisk.fault) + tr(kLeftAsItIs);
         return false;
     }
     return true;

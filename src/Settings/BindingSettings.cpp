@@ -82,18 +82,13 @@ void applyBindingSettings(const Settings& settings, Bindings& bindings) {
         Action action = Action::Count;
         if (name.compare(0, kPrefix.size(), kPrefix) != 0 ||
             !actionByName(name.substr(kPrefix.size()).c_str(), action)) {
-            std::string line = place;
-            line += ": unknown control \"" + name + "\", ignored";
-            Log::line(line);
+            Log::line(trf("%1: unknown control \"%2\", ignored", {place, name}));
             continue;
         }
         std::vector<Binding> list;
         std::string why;
         if (!BindingText::parse(entries[k].second, list, why)) {
-            std::string line = place;
-            line += ": " + why;
-            line += std::string(" for ") + actionName(action) + ", keeping its default";
-            Log::line(line);
+            Log::line(trf("%1: %2 for %3, keeping its default", {place, why, actionName(action)}));
             continue;
         }
         bindings.clear(action);
