@@ -271,16 +271,16 @@ void findAstrayRoles(const ShapeGrid& grid, Astray& mounts, Astray& lasers) {
             const char c = grid.at(i, j);
             if (c == '[') {
                 if (j + 1 == grid.width()) {
-                    mounts.add(i, j, "'[' at the end of its line");
+                    mounts.add(i, j, tr("'[' at the end of its line"));
                 } else if (mountWeapon(grid.at(i, j + 1)) == 0) {
                     const char next = grid.at(i, j + 1);
                     mounts.add(i, j,
-                               next == ' ' ? std::string("'[' before a blank")
-                                           : "'[' before '" + std::string(1, next) + "'");
+                               next == ' ' ? std::string(tr("'[' before a blank"))
+                                           : trf("'[' before '%1'", {std::string(1, next)}));
                 }
             } else if (c == '{' && j + 2 < grid.width() && grid.at(i, j + 2) == '}' &&
                        !isLaserColourLetter(grid.at(i, j + 1))) {
-                lasers.add(i, j, "laser '{" + std::string(1, grid.at(i, j + 1)) + "}'");
+                lasers.add(i, j, trf("laser '{%1}'", {std::string(1, grid.at(i, j + 1))}));
             }
         }
     }
@@ -300,11 +300,10 @@ void reportRoles(const std::string& path, const std::vector<std::string>& lines,
     if (hearts.size() > 1) {
         const Cell& heart = hearts.back();
         report.add(Severity::Warning, path, hearts.front().row + 1, hearts.front().column + 1,
-                   std::to_string(hearts.size()) +
-                       " heart cells 'm': the game takes the last one, at line " +
-                       std::to_string(heart.row + 1) + " column " +
-                       std::to_string(heart.column + 1) +
-                       ", as the heart, and the others are plain armour");
+                   trf("%1 heart cells 'm': the game takes the last one, at line %2 column %3, as "
+                       "the heart, and the others are plain armour",
+                       {std::to_string(hearts.size()), std::to_string(heart.row + 1),
+                        std::to_string(heart.column + 1)}));
     }
     Astray mounts;
     Astray lasers;
@@ -312,16 +311,16 @@ void reportRoles(const std::string& path, const std::vector<std::string>& lines,
     if (!mounts.cells.empty()) {
         report.add(Severity::Warning, path, mounts.cells.front().row + 1,
                    mounts.cells.front().column + 1,
-                   mounts.firstWords + ", which is no mount code (" + mountCodesInWords() +
-                       "): the game mounts no weapon there, and the cells are plain armour" +
-                       andMore(mounts.cells.size()));
+                   trf("%1, which is no mount code (%2): the game mounts no weapon there, and "
+                       "the cells are plain armour%3",
+                       {mounts.firstWords, mountCodesInWords(), andMore(mounts.cells.size())}));
     }
     if (!lasers.cells.empty()) {
         report.add(
             Severity::Warning, path, lasers.cells.front().row + 1, lasers.cells.front().column + 1,
-            lasers.firstWords + ": the letter names no laser colour (" + laserLettersInWords() +
-                "), so the game draws a white beam, half transparent: a grey one" +
-                andMore(lasers.cells.size()));
+            trf("%1: the letter names no laser colour (%2), so the game draws a white beam, half "
+                "transparent: a grey one%3",
+                {lasers.firstWords, laserLettersInWords(), andMore(lasers.cells.size())}));
     }
 }
 
@@ -365,16 +364,19 @@ void reportLoose(const std::string& path, const ShipShape& shape, const ShapeJoi
         list += (list.empty() ? "" : ", ") + place;
     }
     if (order.size() > places.size()) {
-        list += " and " + std::to_string(order.size() - places.size()) + " more";
+        list += trf(" and %1 more", {std::to_string(order.size() - places.size())});
     }
     const bool one = order.size() == 1;
     report.add(Severity::Error, path, order.front().first + 1u, order.front().second + 1u,
-               std::string(one ? "1 cell is" : std::to_string(order.size()) + " cells are") +
-                   " not joined to the heart, at line:column " + list +
-                   ": a cell holds to the heart only side by side through other cells, never "
-                   "by a corner, so the ship carries " +
-                   (one ? "it" : "them") + " only until its armour is first hit; then " +
-                   (one ? "it breaks" : "they break") + " away as debris");
+               trf(one ? N_("1 cell is not joined to the heart, at line:column %2: a cell holds "
+                            "to the heart only side by side through other cells, never by a "
+                            "corner, so the ship carries it only until its armour is first hit; "
+                            "then it breaks away as debris")
+                       : N_("%1 cells are not joined to the heart, at line:column %2: a cell "
+                            "holds to the heart only side by side through other cells, never by "
+                            "a corner, so the ship carries them only until its armour is first "
+                            "hit; then they break away as debris"),
+                   {std::to_string(order.size()), list}));
 }
 
 void reportNecks(const std::string& path, const ShipShape& shape, const ShapeJoins& joins,
@@ -388,26 +390,27 @@ void reportNecks(const std::string& path, const ShipShape& shape, const ShapeJoi
     const std::string cells = std::to_string(shape.cellCount());
     const ShapeCell& first = told.front().cell;
     if (told.size() == 1) {
-        report.add(Severity::Note, path, first.row + 1u, fileColumn(first, shape, mirrored) + 1u,
-                   "the ship hangs on a neck: when the cell at " + placeOf(first, shape, mirrored) +
-                       " (line:column) is shot away, " + std::to_string(told.front().cutOff) +
-                       " of the ship's " + cells + " cells break off with it as debris");
+        report.add(
+            Severity::Note, path, first.row + 1u, fileColumn(first, shape, mirrored) + 1u,
+            trf("the ship hangs on a neck: when the cell at %1 (line:column) is shot away, "
+                "%2 of the ship's %3 cells break off with it as debris",
+                {placeOf(first, shape, mirrored), std::to_string(told.front().cutOff), cells}));
         return;
     }
     std::string list;
     for (std::size_t k = 0; k < told.size() && k < kNecksTold; ++k) {
-        list += std::string(k == 0 ? "" : ", ") + placeOf(told[k].cell, shape, mirrored) +
-                " holds " + std::to_string(told[k].cutOff) + (k == 0 ? " cells" : "");
+        list += std::string(k == 0 ? "" : ", ") +
+                trf(k == 0 ? N_("%1 holds %2 cells") : N_("%1 holds %2"),
+                    {placeOf(told[k].cell, shape, mirrored), std::to_string(told[k].cutOff)});
     }
     if (told.size() > kNecksTold) {
-        list += ", and " + std::to_string(told.size() - kNecksTold) + " more";
+        list += trf(", and %1 more", {std::to_string(told.size() - kNecksTold)});
     }
     report.add(Severity::Note, path, first.row + 1u, fileColumn(first, shape, mirrored) + 1u,
-               "the ship hangs on " + std::to_string(told.size()) +
-                   " necks, single cells that each hold a part of it to the heart: when one is "
-                   "shot away, its part breaks off with it as debris (line:column, of the "
-                   "ship's " +
-                   cells + " cells): " + list);
+               trf("the ship hangs on %1 necks, single cells that each hold a part of it to the "
+                   "heart: when one is shot away, its part breaks off with it as debris "
+                   "(line:column, of the ship's %2 cells): %3",
+                   {std::to_string(told.size()), cells, list}));
 }
 
 // A line with no cell between lines with cells: the game keeps it as a row.
