@@ -387,6 +387,43 @@ TEST_F(SpokenGameTest, TheHangarMissionPauseAndHelpOverlapNothingInEachLanguage)
     }
 }
 
+// A translation longer than every label the game has pushes its values
+// along, and the refusal after them, with nothing drawn over anything.
+TEST_F(SpokenGameTest, LongTranslationsPushTheirValuesAlong) {
+    std::vector<std::string> problems;
+    const Catalog wordy(readPo("msgid \"CPU needed :\"\n"
+                               "msgstr \"Puissance de calcul requise par ce vaisseau :\"\n"
+                               "msgid \"Can be driven :\"\n"
+                               "msgstr \"Ce pilote peut-il le piloter :\"\n"
+                               "msgid \"Nombre de victoires :\"\n"
+                               "msgstr \"Victoires remportées jusqu'ici par ce pilote :\"\n"
+                               "msgid \": Inconnue\"\n"
+                               "msgstr \": pas encore débloquée par ce pilote\"\n",
+                               problems));
+    ASSERT_TRUE(problems.empty());
+    writeFile("settings.txt", "music = true\n");
+    m_settings.load("settings.txt");
+    auto game = std::make_unique<Game>();
+    game->configure(m_settings, false);
+    ASSERT_TRUE(game->init());
+    Language::useCatalog("xx", wordy);
+    FakePlatform::keyPress(2, SDLK_ESCAPE);
+    FrameLog log;
+    game->menu();
+    for (const std::string& overlap : overlaps(log.frame(1))) {
+        ADD_FAILURE() << overlap;
+    }
+    const DrawCall* label =
+        findText(log.frame(1), toCp437("Puissance de calcul requise par ce vaisseau :"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(hasText(log.frame(1), toCp437("Victoires remportées jusqu'ici par ce pilote :")));
+    const auto reason =
+        std::find_if(log.frame(1).begin(), log.frame(1).end(),
+                     [](const DrawCall& c) { return c.text.rfind("Il manque", 0) == 0; });
+    ASSERT_NE(reason, log.frame(1).end()) << "the refusal still shows";
+    EXPECT_GT(reason->x, label->x + 8 * 46) << "right of the answer after the longest label";
+}
+
 TEST_F(SpokenGameTest, TheHangarsValuesMoveWithTheirLabels) {
     std::unique_ptr<Game> game = start("fr");
     FakePlatform::keyPress(2, SDLK_ESCAPE);

@@ -123,6 +123,13 @@ bool use(const std::string& code) {
     return true;
 }
 
+void useCatalog(const std::string& code, const Catalog& catalog) {
+    State& now = state();
+    now.code = code;
+    now.catalog = &catalog;
+    now.choice = Choice::Auto;
+}
+
 const std::string& current() {
     return state().code;
 }

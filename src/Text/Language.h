@@ -38,6 +38,9 @@ void choose(Choice choice);
 // Speaks the language of the code ("" for none, or the name of a po/
 // catalog); false, with nothing changed, for a code without a catalog.
 bool use(const std::string& code);
+// Speaks a catalog the caller keeps alive (a translator's draft read from a
+// file, a test's), under the code given.
+void useCatalog(const std::string& code, const Catalog& catalog);
 // The code spoken: "" while no language is chosen.
 const std::string& current();
 // What was last chosen (None at start), Auto kept as Auto.
