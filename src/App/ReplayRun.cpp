@@ -118,22 +118,22 @@ void prepareShip(Game& game, const Replay& replay) {
 }
 
 std::string ending(ReplayOutcome outcome, Uint32 frames, std::uint64_t state) {
-    return std::string(outcomeName(outcome)) + ", " + std::to_string(frames) +
-           " frames, final state " + hashText(state);
+    return trf("%1, %2 frames, final state %3",
+               {outcomeName(outcome), std::to_string(frames), hashText(state)});
 }
 
 std::string whereItDiverged(const ReplaySource& source) {
     if (!source.diverged()) {
-        return "the state differs after frame " + std::to_string(source.lastAgreed());
+        return trf("the state differs after frame %1", {std::to_string(source.lastAgreed())});
     }
     if (source.divergedBy() == 0) {
-        return "the state differs from the start";
+        return tr("the state differs from the start");
     }
     // The state is checked every so many frames: it went another way after
     // the last check that agreed, by the first that did not.
-    return "the state first differs between frames " + std::to_string(source.lastAgreed() + 1) +
-           " and " + std::to_string(source.divergedBy()) + " (as recorded at frame " +
-           std::to_string(source.lastAgreed()) + ")";
+    return trf("the state first differs between frames %1 and %2 (as recorded at frame %3)",
+               {std::to_string(source.lastAgreed() + 1), std::to_string(source.divergedBy()),
+                std::to_string(source.lastAgreed())});
 }
 
 } // namespace
