@@ -62,12 +62,12 @@ std::size_t rowsBetween(int top, int bottom) {
                : 0;
 }
 
-// Where a value goes after its labels: its designed x while no language is
+// Where a value goes after its labels: its own x while no language is
 // chosen, else one column past the widest of the labels it stands beside, so
 // that a longer translation pushes its values along with it.
-int valueColumn(int designedX, std::initializer_list<const char*> labels) {
+int valueColumn(int ownX, std::initializer_list<const char*> labels) {
     if (!Language::chosen()) {
-        return designedX;
+        return ownX;
     }
     std::size_t widest = 0;
     for (const char* label : labels) {
@@ -126,8 +126,8 @@ void HangarScreen::drawPilotPanel(Score& pilot) const {
     const char* victories = tr("Nombre de victoires :");
     const char* cpu = tr("CPU disponible :");
     const char* shield = tr("Possede le bouclier :");
-    const auto column = [victories, cpu, shield](int designedX) {
-        return static_cast<Sint16>(valueColumn(designedX, {victories, cpu, shield}));
+    const auto column = [victories, cpu, shield](int ownX) {
+        return static_cast<Sint16>(valueColumn(ownX, {victories, cpu, shield}));
     };
     drawText(kPanelX, row(1), victories, kWhite);
     drawCounter(column(kVictoriesCounterX), row(1), pilot.getWinNumber());
@@ -139,8 +139,8 @@ void HangarScreen::drawPilotPanel(Score& pilot) const {
         const char* name = weaponFacts(i).name;
         const Sint16 y = row(3 + i);
         drawText(kPanelX, y, name, kWhite);
-        const int designedX = kWeaponNameGap + kCharWidth * static_cast<int>(std::strlen(name));
-        const auto x = static_cast<Sint16>(valueColumn(designedX, {name}));
+        const int ownX = kWeaponNameGap + kCharWidth * static_cast<int>(std::strlen(name));
+        const auto x = static_cast<Sint16>(valueColumn(ownX, {name}));
         drawAnswer(x, y, pilot.hasWeapon(i), tr(": Disponible"), tr(": Inconnue"));
     }
 }
