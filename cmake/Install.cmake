@@ -138,9 +138,26 @@ foreach(page korvath.6 korvath-check.6)
     list(APPEND KORVATH_MAN_PAGES ${KORVATH_CONFIGURED}/${page})
   endif()
 endforeach()
-add_custom_target(korvath_man_pages ALL DEPENDS ${KORVATH_MAN_PAGES})
+# The French manual page, where man finds it for a French locale.
+set(KORVATH_FR_MAN_PAGES "")
+foreach(page korvath.6)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/fr/${page} ${KORVATH_CONFIGURED}/fr/${page}
+    @ONLY NEWLINE_STYLE UNIX)
+  if(KORVATH_GZIP)
+    add_custom_command(OUTPUT ${KORVATH_CONFIGURED}/fr/${page}.gz
+      COMMAND ${KORVATH_GZIP} -9nc ${KORVATH_CONFIGURED}/fr/${page} > ${KORVATH_CONFIGURED}/fr/${page}.gz
+      DEPENDS ${KORVATH_CONFIGURED}/fr/${page}
+      COMMENT "Compressing the French manual page ${page}")
+    list(APPEND KORVATH_FR_MAN_PAGES ${KORVATH_CONFIGURED}/fr/${page}.gz)
+  else()
+    list(APPEND KORVATH_FR_MAN_PAGES ${KORVATH_CONFIGURED}/fr/${page})
+  endif()
+endforeach()
+add_custom_target(korvath_man_pages ALL DEPENDS ${KORVATH_MAN_PAGES} ${KORVATH_FR_MAN_PAGES})
 install(FILES ${KORVATH_MAN_PAGES}
   DESTINATION share/man/man6 PERMISSIONS ${KORVATH_FILE_MODE})
+install(FILES ${KORVATH_FR_MAN_PAGES}
+  DESTINATION share/man/fr/man6 PERMISSIONS ${KORVATH_FILE_MODE})
 
 # The documents: the README with the pictures it shows, the modding guide,
 # the changes of each version and the machine-readable copyright file (which

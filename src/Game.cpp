@@ -15,6 +15,9 @@
 #include "Settings/BindingSettings.h"
 #include "Settings/Settings.h"
 #include "Sim/MissionClock.h"
+#include "Text/Glyphs.h"
+#include "Text/Language.h"
+#include "Text/Tr.h"
 
 #include <SDL_gfxPrimitives.h>
 
@@ -51,7 +54,7 @@ Game::~Game() {
 
 bool Game::init() {
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-        std::cout << "Impossible d'initialiser la SDL: " << SDL_GetError() << std::endl;
+        std::cout << tr("Impossible d'initialiser la SDL: ") << SDL_GetError() << std::endl;
         return false;
     }
     std::atexit(SDL_Quit);
@@ -60,7 +63,7 @@ bool Game::init() {
     m_screen =
         SDL_SetVideoMode(kWindowWidth, kWindowHeight, kWindowDepth, SDL_HWSURFACE | SDL_DOUBLEBUF);
     if (m_screen == nullptr) {
-        std::cout << "Bug à l'initialisation: " << SDL_GetError() << std::endl;
+        std::cout << tr("Bug à l'initialisation: ") << SDL_GetError() << std::endl;
         return false;
     }
     m_waver.giveHitManager(&m_hiter);
@@ -77,6 +80,9 @@ void Game::configure(Settings& settings, bool audio) {
     m_features = MissionFeatures::program();
     m_score.keepProgress(m_features.safeSaves);
     m_controls.steerWithKeys(m_features.keySteering);
+    if (m_features.languages) {
+        Language::choose(settings.language());
+    }
 }
 
 void Game::prepareFlight(Uint16 firstWave, bool invulnerable) {
@@ -251,7 +257,7 @@ std::string Game::planetOfHeader(const std::string& header) {
 }
 
 void Game::printGameOver() {
-    stringRGBA(m_screen, 12, 30, "GAME OVER", 255, 255, 255, 255);
+    stringRGBA(m_screen, 12, 30, glyphsOf(tr("GAME OVER")).c_str(), 255, 255, 255, 255);
 }
 
 bool Game::leaveAsked() {

@@ -10,6 +10,7 @@
 #include "Shot/Missile.h"
 #include "Shot/Photo.h"
 #include "Shot/Sniper.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <iostream>
@@ -262,7 +263,7 @@ const std::vector<Uint32>& HitManager::shotsNear(bool isAlly, const SDL_Rect& hi
 
 unsigned int HitManager::getDecay(unsigned int weapId) {
     if (weapId >= static_cast<unsigned int>(weaponCount)) {
-        std::cout << "getDecay : Bug cher ami !" << std::endl;
+        std::cout << tr("getDecay : Bug cher ami !") << std::endl;
         return unknownDecay;
     }
     return weaponTable[weapId].decay;

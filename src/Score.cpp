@@ -8,6 +8,7 @@
 #include "Rules/LootTable.h"
 #include "Rules/SaveNumbers.h"
 #include "Rules/WeaponTable.h"
+#include "Text/Tr.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,7 +47,7 @@ std::string linkTarget(const std::string& path) {
     return std::string(target.data(), static_cast<std::size_t>(length));
 }
 
-const std::string kLeftAsItIs = "; not saved, the file stays as it is";
+const char* const kLeftAsItIs = N_("; not saved, the file stays as it is");
 
 // A name the game refuses for a save file, shown with its NUL bytes as '?'.
 void reportUnsafeName(const std::string& name) {
@@ -54,7 +55,7 @@ void reportUnsafeName(const std::string& name) {
     for (char c : name) {
         shown += (c == '\0') ? '?' : c;
     }
-    std::cout << "Nom de pilote invalide, profil ni lu ni enregistré : \"" << shown << "\""
+    std::cout << trf("Nom de pilote invalide, profil ni lu ni enregistré : \"%1\"", {shown})
               << std::endl;
 }
 
@@ -119,7 +120,7 @@ void Score::save() {
 // come between the reading of the file and the writing of the merge.
 void Score::saveKeepingProgress() {
     if (!readable()) {
-        Log::line(describeFault(savePath(), m_fault) + kLeftAsItIs);
+        Log::line(describeFault(savePath(), m_fault) + tr(kLeftAsItIs));
         return;
     }
     const FolderLock lock(kSavesFolder);
@@ -144,17 +145,18 @@ bool Score::readBeforeSaving(SaveReading& onDisk, std::string& why) const {
         if (errno == ENOENT) {
             return true;
         }
-        why = chemin + ": cannot be looked at (" + std::strerror(errno) + ")" + kLeftAsItIs;
+        why = trf("%1: cannot be looked at (%2)", {chemin, std::strerror(errno)}) + tr(kLeftAsItIs);
         return false;
     }
     onDisk = readSaveFile(chemin);
     if (S_ISLNK(info.st_mode) && !onDisk.whole()) {
-        why = chemin + ": a link to " + linkTarget(chemin) +
-              ", which is not a pilot's save; not saved, nothing is written through it";
+        why = trf("%1: a link to %2, which is not a pilot's save; not saved, nothing is written "
+                  "through it",
+                  {chemin, linkTarget(chemin)});
         return false;
     }
     if (!onDisk.readable()) {
-        why = describeFault(chemin, onDisk.fault) + kLeftAsItIs;
+        why = describeFault(chemin, onDisk.fault) + tr(kLeftAsItIs);
         return false;
     }
     return true;
@@ -186,7 +188,7 @@ bool Score::writeSave() {
     }
     std::string why;
     if (!replaceFile(chemin, content, why, MissingFolders::Refuse)) {
-        std::cout << "Impossible d'enregistrer le profil du pilote " << m_name << "." << std::endl;
+        std::cout << trf("Impossible d'enregistrer le profil du pilote %1.", {m_name}) << std::endl;
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "Sim/HeartLinks.h"
 #include "Sim/MissionClock.h"
 #include "Sim/Saturate.h"
+#include "Text/Tr.h"
 
 #include <SDL_gfxPrimitives.h>
 
@@ -194,7 +195,7 @@ void SpaceShip::loadShape(std::string path) {
     const ShipShape shape = ShipShape::read(path, m_ally);
     if (!shape.fits) {
         // Its size in pixels would not fit in 16 bits: the ship stays empty and dead.
-        std::cout << "Forme trop grande, vaisseau ignoré : " << path << std::endl;
+        std::cout << tr("Forme trop grande, vaisseau ignoré : ") << path << std::endl;
         return;
     }
     m_shH = shape.rows;

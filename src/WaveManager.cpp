@@ -9,6 +9,9 @@
 #include "Rules/ModFiles.h"
 #include "Rules/WaveReader.h"
 #include "Sim/MissionClock.h"
+#include "Text/Glyphs.h"
+#include "Text/Language.h"
+#include "Text/Tr.h"
 
 #include <SDL_gfxPrimitives.h>
 
@@ -31,8 +34,17 @@ char waveCharacter(Uint16 lvl) {
     return static_cast<char>('0' + lvl);
 }
 
+// The wave counter: the game's own writes the wave as one character (':'
+// for the tenth); with a language chosen, the number in full.
+std::string waveCounterText(Uint16 lvl) {
+    if (!Language::chosen()) {
+        return std::string("Vague numero ") + waveCharacter(lvl);
+    }
+    return trf("Vague numero %1", {std::to_string(lvl)});
+}
+
 void drawWhite(SDL_Surface* screen, Sint16 x, Sint16 y, const std::string& text) {
-    stringRGBA(screen, x, y, text.c_str(), kWhite[0], kWhite[1], kWhite[2], kWhite[3]);
+    stringRGBA(screen, x, y, glyphsOf(text).c_str(), kWhite[0], kWhite[1], kWhite[2], kWhite[3]);
 }
 
 // One record of a wave file: which ship, at what height, how far behind.
@@ -44,8 +56,8 @@ using FoeRecord = WaveRecord;
 std::vector<FoeRecord> readFoeRecords(const std::string& chemin) {
     WaveReading reading = WaveReader::readFile(chemin);
     if (reading.stop == WaveStop::RecordLimit) {
-        Log::line("Vague trop longue, seuls les " + std::to_string(kMaxFoesPerWave) +
-                  " premiers vaisseaux sont lus : " + chemin);
+        Log::line(trf("Vague trop longue, seuls les %1 premiers vaisseaux sont lus : %2",
+                      {std::to_string(kMaxFoesPerWave), chemin}));
     }
     return std::move(reading.records);
 }
@@ -107,11 +119,11 @@ void WaveManager::recordEvent(GameEventKind kind, Sint16 x, Sint16 y, Uint32 cou
 }
 
 void WaveManager::draw(SDL_Surface* screen) {
-    drawWhite(screen, 12, 10, std::string("Vague numero ") + waveCharacter(m_lvl));
+    drawWhite(screen, 12, 10, waveCounterText(m_lvl));
     drawWhite(screen, 12, 20, m_planet);
     if (m_complete) {
-        drawWhite(screen, 12, 30, "Mission accomplie !");
-        drawWhite(screen, 12, 40, "Appuyer sur ECHAP pour rentrer a la base.");
+        drawWhite(screen, 12, 30, tr("Mission accomplie !"));
+        drawWhite(screen, 12, 40, tr("Appuyer sur ECHAP pour rentrer a la base."));
     }
     for (Foe* foe : m_escadron) {
         foe->draw(screen);

@@ -16,6 +16,8 @@
 #include "Replay/ReplayRecorder.h"
 #include "Settings/Options.h"
 #include "Settings/Settings.h"
+#include "Text/Language.h"
+#include "Text/Tr.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -28,6 +30,11 @@ extern const std::size_t kKorvathIconBmpSize;
 #endif
 
 int main(int argc, char** argv) {
+    // The command line's own answers (help, errors) already in the language
+    // it asks for; the settings' language comes with the game's set-up.
+    if (const std::optional<Language::Choice> asked = askedLanguage(argc, argv)) {
+        Language::choose(*asked);
+    }
     const CommandLine command = parseCommandLine(argc, argv, KORVATH_VERSION);
     if (!command.play) {
         // The game's standard output holds its own lines only: what the
@@ -60,6 +67,7 @@ int main(int argc, char** argv) {
     const std::string& chosen = command.options.settingsPath;
     settings.load(chosen.empty() ? Settings::defaultPath() : chosen);
     settings.applyOptions(command.options);
+    Language::choose(settings.language());
 
     refuseTextModeVideo();
     if (!command.options.replayPath.empty()) {
@@ -99,6 +107,6 @@ int main(int argc, char** argv) {
             loop.waitOutFrame();
         }
     }
-    std::cout << "Programme terminé." << std::endl;
+    std::cout << tr("Programme terminé.") << std::endl;
     return 0;
 }

@@ -1167,8 +1167,31 @@ TEST(CheckProgram, AWrongCommandLineEndsWithStatusTwo) {
     const CheckRun help = runChecker("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(
-        help.output.rfind("Usage: korvath-check [--quiet] [--werror] [--mod NAME] [FOLDER]\n", 0),
+        help.output.rfind(
+            "Usage: korvath-check [--quiet] [--werror] [--mod NAME] [--language L] [FOLDER]\n", 0),
         0u);
+}
+
+// Asked for French, the findings and counts are French; the severities stay
+// the words editors read.
+TEST(CheckProgram, TheFindingsComeInTheLanguageAsked) {
+    ScratchDir dir;
+    writeFile("Levels/index.txt", "> Nowhere\n");
+    writeFile("Ships/index.txt", "Ghost\n");
+    writeFile("Saves/index.txt", "Ace\n");
+    const CheckRun french = runChecker("--language fr --quiet .");
+    EXPECT_NE(french.output.find("Levels/index.txt:1: error: planète 'Nowhere' : son dossier "
+                                 "Levels/Nowhere est absent"),
+              std::string::npos)
+        << french.output;
+    const CheckRun counted = runChecker("--language=fr .");
+    EXPECT_NE(counted.output.find(" erreurs, "), std::string::npos) << counted.output;
+    const CheckRun own = runChecker("--quiet .");
+    EXPECT_NE(own.output.find("Levels/index.txt:1: error: planet 'Nowhere': its folder "
+                              "Levels/Nowhere is missing"),
+              std::string::npos)
+        << own.output;
+    EXPECT_EQ(runChecker("--language klingon .").status, 2);
 }
 
 TEST(CheckProgram, AFolderThatCannotBeReadEndsWithStatusTwo) {

@@ -45,6 +45,7 @@ const std::string kNewFileHeader =
     "#   invulnerable = true or false (nothing is won or saved)\n"
     "#   heart_marker = true or false\n"
     "#   remember_selection = true or false (the hangar opens on the last choice)\n"
+    "#   language = fr, en or auto (the system's language)\n"
     "#   bind_<name> = a key, for the key bindings\n";
 
 // The player's own file, with everything a player might put in it.

@@ -14,6 +14,7 @@
 #include "Replay/ReplayText.h"
 #include "Settings/Settings.h"
 #include "Sim/MissionClock.h"
+#include "Text/Tr.h"
 
 #include <memory>
 #include <vector>
@@ -30,7 +31,7 @@ bool loadReplay(const std::string& path, Replay& replay,
                 CutRecordings cut = CutRecordings::Refuse) {
     std::string why;
     if (!readReplay(path, replay, why, cut)) {
-        Log::line("korvath: " + path + ": " + why);
+        Log::line(trf("korvath: %1: %2", {path, why}));
         return false;
     }
     return true;
@@ -46,8 +47,9 @@ void warnChangedData(const std::string& path, const Replay& replay) {
     for (const std::string& file : changed) {
         list += (list.empty() ? "" : ", ") + file;
     }
-    Log::line("korvath: " + path + ": the data changed since the recording (" + list +
-              "); the replay may go another way");
+    Log::line(trf("korvath: %1: the data changed since the recording (%2); the replay may go "
+                  "another way",
+                  {path, list}));
 }
 
 // The mission clock when the wave manager last saw a wave destroyed, as the
@@ -117,22 +119,22 @@ void prepareShip(Game& game, const Replay& replay) {
 }
 
 std::string ending(ReplayOutcome outcome, Uint32 frames, std::uint64_t state) {
-    return std::string(outcomeName(outcome)) + ", " + std::to_string(frames) +
-           " frames, final state " + hashText(state);
+    return trf("%1, %2 frames, final state %3",
+               {outcomeName(outcome), std::to_string(frames), hashText(state)});
 }
 
 std::string whereItDiverged(const ReplaySource& source) {
     if (!source.diverged()) {
-        return "the state differs after frame " + std::to_string(source.lastAgreed());
+        return trf("the state differs after frame %1", {std::to_string(source.lastAgreed())});
     }
     if (source.divergedBy() == 0) {
-        return "the state differs from the start";
+        return tr("the state differs from the start");
     }
     // The state is checked every so many frames: it went another way after
     // the last check that agreed, by the first that did not.
-    return "the state first differs between frames " + std::to_string(source.lastAgreed() + 1) +
-           " and " + std::to_string(source.divergedBy()) + " (as recorded at frame " +
-           std::to_string(source.lastAgreed()) + ")";
+    return trf("the state first differs between frames %1 and %2 (as recorded at frame %3)",
+               {std::to_string(source.lastAgreed() + 1), std::to_string(source.divergedBy()),
+                std::to_string(source.lastAgreed())});
 }
 
 // Counts a mission played again as the game counts one it flies: the
@@ -163,7 +165,7 @@ int verifyCounted(const std::string& path, MissionTally* tally) {
     warnChangedData(path, replay);
     std::unique_ptr<Game> game = gameFor(replay);
     if (!game->init()) {
-        Log::line("korvath: " + path + ": the game could not start to verify it");
+        Log::line(trf("korvath: %1: the game could not start to verify it", {path}));
         return kUnusable;
     }
     prepareShip(*game, replay);
@@ -179,12 +181,13 @@ int verifyCounted(const std::string& path, MissionTally* tally) {
     const bool agrees = outcome == replay.outcome && source.framesPlayed() == replay.frameCount &&
                         source.finalState() == replay.finalHash && !source.diverged();
     if (agrees) {
-        Log::line("korvath: verify " + replay.planet + ": " + played + ": as recorded");
+        Log::line(trf("korvath: verify %1: %2: as recorded", {replay.planet, played}));
         return 0;
     }
-    Log::line("korvath: verify " + replay.planet + ": " + played + ": the recording says " +
-              ending(replay.outcome, replay.frameCount, replay.finalHash) + "; " +
-              whereItDiverged(source));
+    Log::line(
+        trf("korvath: verify %1: %2: the recording says %3; %4",
+            {replay.planet, played, ending(replay.outcome, replay.frameCount, replay.finalHash),
+             whereItDiverged(source)}));
     return kDiffers;
 }
 
@@ -229,8 +232,9 @@ int watchReplay(const std::string& path, Settings& settings, bool audio, const u
         game->replayMission(source, replay.planet);
     }
     if (replay.cut && source.framesPlayed() == replay.frameCount) {
-        Log::line("korvath: " + path + ": shown up to frame " + std::to_string(replay.frameCount) +
-                  ", where the recording was cut (the game ended before the mission did)");
+        Log::line(trf("korvath: %1: shown up to frame %2, where the recording was cut (the game "
+                      "ended before the mission did)",
+                      {path, std::to_string(replay.frameCount)}));
     }
     return 0;
 }

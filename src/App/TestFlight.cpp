@@ -13,6 +13,7 @@
 #include "Settings/Options.h"
 #include "Settings/SettingValues.h"
 #include "Settings/Settings.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <iterator>
@@ -53,41 +54,41 @@ std::string chosenOrFirst(const std::string& asked, const std::vector<std::strin
 // Why the planet's wave cannot be flown; empty when it can.
 std::string planetProblem(const HangarIndex& index, const Flight& flight, const ModFiles& files) {
     if (!planetListed(index, flight.planet)) {
-        return "no planet \"" + shownText(flight.planet) + "\" in Levels/index.txt";
+        return trf("no planet \"%1\" in Levels/index.txt", {shownText(flight.planet)});
     }
     const std::string wave = std::to_string(flight.wave);
     if (flight.wave > kLastWave) {
-        return "no wave " + wave + " on " + flight.planet + ": the waves go up to " +
-               std::to_string(kLastWave);
+        return trf("no wave %1 on %2: the waves go up to %3",
+                   {wave, flight.planet, std::to_string(kLastWave)});
     }
     const std::string fault = waveFault(flight.planet, flight.wave, &files);
     return fault.empty() ? fault
-                         : "no wave " + wave + " on " + flight.planet + " (" +
-                               shownText(fault, fault.size()) + ")";
+                         : trf("no wave %1 on %2 (%3)",
+                               {wave, flight.planet, shownText(fault, fault.size())});
 }
 
 // Why the ship cannot be flown; empty when it can. It is loaded as the
 // mission will load it, to see that it has a heart.
 std::string shipProblem(const HangarIndex& index, const std::string& ship, const ModFiles& files) {
     if (ship.empty()) {
-        return "Ships/index.txt names no ship";
+        return tr("Ships/index.txt names no ship");
     }
     if (!listed(index.shipNames, ship)) {
-        return "no ship \"" + shownText(ship) + "\" in Ships/index.txt";
+        return trf("no ship \"%1\" in Ships/index.txt", {shownText(ship)});
     }
     Ally probe;
     const std::string path = files.pathOf("Ships/" + ship + ".txt");
     probe.loadShape(path);
     const std::string fault = shipFault(path, probe);
-    return fault.empty() ? fault : "the ship " + ship + " cannot fly (" + fault + ")";
+    return fault.empty() ? fault : trf("the ship %1 cannot fly (%2)", {ship, fault});
 }
 
 std::string pilotProblem(const HangarIndex& index, const std::string& pilot) {
     if (pilot.empty()) {
-        return "Saves/index.txt names no pilot";
+        return tr("Saves/index.txt names no pilot");
     }
     if (!listed(index.playerNames, pilot)) {
-        return "no pilot \"" + shownText(pilot) + "\" in Saves/index.txt";
+        return trf("no pilot \"%1\" in Saves/index.txt", {shownText(pilot)});
     }
     return {};
 }
@@ -145,7 +146,7 @@ int flyMission(const Options& options, Settings& settings, bool audio, const std
     Flight flight;
     const std::string problem = flightProblem(options, flight);
     if (!problem.empty()) {
-        Log::line("korvath: --fly: " + problem);
+        Log::line(trf("korvath: --fly: %1", {problem}));
         return kCannotFly;
     }
     // The player's window, sound and bindings, for this flight only.

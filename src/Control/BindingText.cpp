@@ -2,6 +2,7 @@
 #include "Control/BindingText.h"
 
 #include "Platform/Platform.h"
+#include "Text/Tr.h"
 
 #include <SDL.h>
 
@@ -96,7 +97,7 @@ bool parseOne(const std::string& text, Binding& binding, std::string& why) {
         const std::string name = trimmed(item.substr(4));
         binding.device = Device::Key;
         if (!keyByName(name, binding.code)) {
-            why = "unknown key \"" + shown(name) + "\"";
+            why = trf("unknown key \"%1\"", {shown(name)});
             return false;
         }
         return true;
@@ -105,7 +106,7 @@ bool parseOne(const std::string& text, Binding& binding, std::string& why) {
         binding.device = Device::MouseButton;
         if (!number(trimmed(item.substr(6)), BindingText::kMaxMouseButton, binding.code) ||
             binding.code == 0) {
-            why = "no mouse button \"" + shown(trimmed(item.substr(6))) + "\" (1 to 7)";
+            why = trf("no mouse button \"%1\" (1 to 7)", {shown(trimmed(item.substr(6)))});
             return false;
         }
         return true;
@@ -113,7 +114,7 @@ bool parseOne(const std::string& text, Binding& binding, std::string& why) {
     if (item.rfind("pad button ", 0) == 0) {
         binding.device = Device::PadButton;
         if (!number(trimmed(item.substr(11)), BindingText::kMaxPadButton, binding.code)) {
-            why = "no pad button \"" + shown(trimmed(item.substr(11))) + "\" (0 to 31)";
+            why = trf("no pad button \"%1\" (0 to 31)", {shown(trimmed(item.substr(11)))});
             return false;
         }
         return true;
@@ -123,7 +124,7 @@ bool parseOne(const std::string& text, Binding& binding, std::string& why) {
         binding.device = Device::PadHat;
         binding.code = hatWay(way);
         if (binding.code == 0) {
-            why = "no pad hat way \"" + shown(way) + "\" (up, down, left or right)";
+            why = trf("no pad hat way \"%1\" (up, down, left or right)", {shown(way)});
             return false;
         }
         return true;
@@ -137,12 +138,13 @@ bool parseOne(const std::string& text, Binding& binding, std::string& why) {
             axis.pop_back();
         }
         if (binding.direction == 0 || !number(axis, BindingText::kMaxPadAxis, binding.code)) {
-            why = "no pad axis \"" + shown(trimmed(item.substr(9))) + "\" (0 to 15, then + or -)";
+            why =
+                trf("no pad axis \"%1\" (0 to 15, then + or -)", {shown(trimmed(item.substr(9)))});
             return false;
         }
         return true;
     }
-    why = "\"" + shown(item) + "\" is no key, mouse button or pad control";
+    why = trf("\"%1\" is no key, mouse button or pad control", {shown(item)});
     return false;
 }
 

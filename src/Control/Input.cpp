@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Control/Input.h"
 
+#include "Text/Tr.h"
+
 #include <algorithm>
 #include <iostream>
 
@@ -20,7 +22,7 @@ Input::Input()
     : m_evenements(), m_touchesHeld(), m_boutonsSourisHeld(), m_x(0), m_y(0), m_xRel(0), m_yRel(0),
       m_terminer(false), m_relativeMouse(false), m_windowHalfHeight(0), m_windowHalfWidth(0),
       m_focusLost(false) {
-    std::cout << "Il y a " << SDLK_LAST << " touches sur le clavier." << std::endl;
+    std::cout << trf("Il y a %1 touches sur le clavier.", {std::to_string(SDLK_LAST)}) << std::endl;
 }
 
 Input::~Input() = default;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Control/InputAndJoy.h"
 
+#include "Text/Tr.h"
+
 #include <iostream>
 
 namespace {
@@ -45,14 +47,14 @@ InputAndJoy::InputAndJoy()
     : m_manette(nullptr), m_nbAxes(0), m_nbBoutons(0), m_controleurType(kNoControleur),
       m_seuil(kDeadZone) {
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) < 0) {
-        std::cout << "Problème lors de l'initialisation du matériel pour les manettes : "
+        std::cout << tr("Problème lors de l'initialisation du matériel pour les manettes : ")
                   << SDL_GetError() << std::endl;
         return;
     }
     SDL_JoystickEventState(SDL_ENABLE);
     m_manette = SDL_JoystickOpen(kJoystickIndex);
     if (m_manette == nullptr) {
-        std::cout << "Manette non démarrée : " << SDL_GetError() << std::endl;
+        std::cout << tr("Manette non démarrée : ") << SDL_GetError() << std::endl;
         setMainControleur(kKeyboardMouse);
         return;
     }
@@ -84,7 +86,8 @@ int InputAndJoy::getAxeValue(Uint8 axeID) const {
     if (axeID < m_axeValue.size()) {
         return m_axeValue[axeID];
     }
-    std::cout << "Axe numéro " << static_cast<int>(axeID) << " non-éxistant." << std::endl;
+    std::cout << trf("Axe numéro %1 non-éxistant.", {std::to_string(static_cast<int>(axeID))})
+              << std::endl;
     return -1;
 }
 
@@ -92,7 +95,8 @@ bool InputAndJoy::getBoutonPad(Uint8 bouton) const {
     if (bouton < m_boutonValue.size()) {
         return m_boutonValue[bouton];
     }
-    std::cout << "Bouton numéro " << static_cast<int>(bouton) << " non-éxistant." << std::endl;
+    std::cout << trf("Bouton numéro %1 non-éxistant.", {std::to_string(static_cast<int>(bouton))})
+              << std::endl;
     return false;
 }
 

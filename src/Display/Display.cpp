@@ -4,6 +4,7 @@
 #include "Common/Log.h"
 #include "Platform/Platform.h"
 #include "Rules/GameLimits.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,9 +68,10 @@ double Display::fitToScreen(double scale) {
 double Display::fitToScreen(double scale, int screenW, int screenH) {
     const double fitted = fittingScale(scale, screenW, screenH);
     if (fitted < scale) {
-        Log::line("korvath: scale " + scaleText(scale) + " is too large for the " +
-                  std::to_string(screenW) + "x" + std::to_string(screenH) +
-                  " screen; the window opens at scale " + scaleText(fitted));
+        Log::line(trf("korvath: scale %1 is too large for the %2x%3 screen; the window opens at "
+                      "scale %4",
+                      {scaleText(scale), std::to_string(screenW), std::to_string(screenH),
+                       scaleText(fitted)}));
     }
     return fitted;
 }
@@ -85,8 +87,9 @@ bool Display::apply(bool fullscreen, double scale) {
     if (switchTo(fullscreen, scale)) {
         return true;
     }
-    Log::line(std::string("korvath: cannot open the window") +
-              (fullscreen ? " in full screen" : " at that scale") + ": " + SDL_GetError());
+    Log::line(trf(fullscreen ? N_("korvath: cannot open the window in full screen: %1")
+                             : N_("korvath: cannot open the window at that scale: %1"),
+                  {SDL_GetError()}));
     switchTo(m_fullscreen, m_scale);
     return false;
 }
@@ -136,7 +139,7 @@ bool Display::useCanvas() {
         m_canvas = SDL_CreateRGBSurface(SDL_SWSURFACE, kPictureW, kPictureH, kDepth, f->Rmask,
                                         f->Gmask, f->Bmask, 0);
         if (m_canvas == nullptr) {
-            Log::line(std::string("korvath: cannot make the picture's canvas: ") + SDL_GetError());
+            Log::line(trf("korvath: cannot make the picture's canvas: %1", {SDL_GetError()}));
             return false;
         }
     }

@@ -2,6 +2,7 @@
 #include "Display/WindowIcon.h"
 
 #include "Common/Log.h"
+#include "Text/Tr.h"
 
 #include <SDL.h>
 
@@ -14,7 +15,7 @@ bool setWindowIcon(const unsigned char* bmp, std::size_t size) {
     SDL_RWops* bytes = SDL_RWFromConstMem(bmp, static_cast<int>(size));
     SDL_Surface* icon = bytes != nullptr ? SDL_LoadBMP_RW(bytes, 1) : nullptr;
     if (icon == nullptr) {
-        Log::line(std::string("korvath: the window's icon cannot be read: ") + SDL_GetError());
+        Log::line(trf("korvath: the window's icon cannot be read: %1", {SDL_GetError()}));
         return false;
     }
     SDL_WM_SetIcon(icon, nullptr);

@@ -4,6 +4,7 @@
 #include "Rules/ModFiles.h"
 #include "Rules/WaveReader.h"
 #include "SpaceShip.h"
+#include "Text/Tr.h"
 
 #include <filesystem>
 #include <fstream>
@@ -31,9 +32,9 @@ FileState probe(const std::string& path) {
 std::string fileFault(FileState state, const std::string& path) {
     switch (state) {
     case FileState::Missing:
-        return "Fichier introuvable : " + path;
+        return trf("Fichier introuvable : %1", {path});
     case FileState::Unreadable:
-        return "Fichier illisible : " + path;
+        return trf("Fichier illisible : %1", {path});
     case FileState::Readable:
         break;
     }
@@ -48,19 +49,19 @@ std::string shipFault(const std::string& path, SpaceShip& loaded) {
         return unreadable;
     }
     if (loaded.getShH() == 0 || loaded.getShW() == 0) {
-        return "Forme vide : " + path;
+        return trf("Forme vide : %1", {path});
     }
     // Without an 'm' the heart falls on a corner cell: dead from the start
     // when that cell is blank, else a heart the modder never drew.
     if (!loaded.getIsAlive() || loaded.cellAt(loaded.getHeartY(), loaded.getHeartX()) != 'm') {
-        return "Pas de coeur : " + path;
+        return trf("Pas de coeur : %1", {path});
     }
     return {};
 }
 
 std::string planetFault(const std::string& planet, const ModFiles* files) {
     if (planet.empty()) {
-        return "Pas de nom de planete";
+        return tr("Pas de nom de planete");
     }
     return waveFault(planet, 1, files);
 }
@@ -70,7 +71,7 @@ std::string waveFault(const std::string& planet, Uint16 wave, const ModFiles* fi
         files != nullptr ? files->planetFolder(planet) : "Levels/" + planet + "/";
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        return "Dossier introuvable : " + folder;
+        return trf("Dossier introuvable : %1", {folder});
     }
     const std::string path = files != nullptr
                                  ? files->wavePath(planet, static_cast<char>('0' + wave))
@@ -80,7 +81,7 @@ std::string waveFault(const std::string& planet, Uint16 wave, const ModFiles* fi
         return unreadable;
     }
     if (WaveReader::readFile(path).records.empty()) {
-        return "Vague vide : " + path;
+        return trf("Vague vide : %1", {path});
     }
     return {};
 }

@@ -17,6 +17,7 @@
 #include "Screens/OptionsScreen.h"
 #include "Screens/PilotCreation.h"
 #include "Settings/Settings.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <iterator>
@@ -121,7 +122,7 @@ bool Game::openHangar() {
     m_index = std::make_unique<HangarIndex>(readHangarIndex());
     m_launch = false;
     if (m_index->hasEmptyList()) {
-        std::cout << "Problème de lecture d'un index." << std::endl;
+        std::cout << tr("Problème de lecture d'un index.") << std::endl;
         return false;
     }
     HangarIndex& index = *m_index;
@@ -342,7 +343,7 @@ void Game::reloadHangar() {
     const std::string pilot = before.playerNames[m_pSelect];
     auto fresh = std::make_unique<HangarIndex>(readHangarIndex());
     if (fresh->hasEmptyList()) {
-        Log::line("F5: an index holds no entry; the hangar keeps what it had");
+        Log::line(tr("F5: an index holds no entry; the hangar keeps what it had"));
         return;
     }
     checkIndex(*fresh);

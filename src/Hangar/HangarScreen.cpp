@@ -5,6 +5,8 @@
 #include "Hangar/ShipExtent.h"
 #include "Rules/WeaponTable.h"
 #include "Score.h"
+#include "Text/Language.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -62,6 +64,20 @@ std::size_t rowsBetween(int top, int bottom) {
                : 0;
 }
 
+// Where a value goes after its labels: its own x while no language is
+// chosen, else one column past the widest of the labels it stands beside, so
+// that a longer translation pushes its values along with it.
+int valueColumn(int ownX, std::initializer_list<const char*> labels) {
+    if (!Language::chosen()) {
+        return ownX;
+    }
+    std::size_t widest = 0;
+    for (const char* label : labels) {
+        widest = std::max(widest, drawnWidth(label));
+    }
+    return kPanelX + kCharWidth * static_cast<int>(widest + 1);
+}
+
 // The text cut to maxChars, ending in "..." when cut.
 std::string fitted(const std::string& text, std::size_t maxChars) {
     const std::vector<std::string> rows = fitRows(text, maxChars, 1);
@@ -76,16 +92,19 @@ const HangarScreen::Colour HangarScreen::kRed = {255, 0, 0, 255};
 const HangarScreen::Colour HangarScreen::kAmber = {255, 170, 0, 255};
 const HangarScreen::Colour HangarScreen::kHint = {170, 170, 170, 255};
 
-const char* const HangarScreen::kHelpHint = "F1 ou H : aide    N : nouveau pilote    O : options";
+const char* const HangarScreen::kHelpHint = N_("F1 ou H : aide    N : nouveau pilote    O : options");
 
 HangarScreen::HangarScreen(SDL_Surface* screen) : m_screen(screen) {}
 
 void HangarScreen::drawShipPanel(const std::string& shipName, Uint32 cpuNeed, bool canDrive) const {
     drawText(kPanelX, kShipNameY, shipName, kWhite);
-    drawText(kPanelX, kCpuNeedY, "CPU needed :", kWhite);
-    drawCounter(kCpuNeedCounterX, kCpuNeedY, cpuNeed);
-    drawText(kPanelX, kCanDriveY, "Can be driven :", kWhite);
-    drawAnswer(kCanDriveAnswerX, kCanDriveY, canDrive, "Yes", "No");
+    const char* cpuNeeded = tr("CPU needed :");
+    const char* canBeDriven = tr("Can be driven :");
+    drawText(kPanelX, kCpuNeedY, cpuNeeded, kWhite);
+    drawCounter(static_cast<Sint16>(valueColumn(kCpuNeedCounterX, {cpuNeeded, canBeDriven})),
+                kCpuNeedY, cpuNeed);
+    drawText(kPanelX, kCanDriveY, canBeDriven, kWhite);
+    drawAnswer(canDriveAnswerX(), kCanDriveY, canDrive, tr("Yes"), tr("No"));
 }
 
 // A description long enough to run past the 16-bit coordinates stops there
@@ -106,29 +125,37 @@ void HangarScreen::drawPilotPanel(Score& pilot) const {
     const int top = m_screen->h / 2;
     const auto row = [top](int i) { return static_cast<Sint16>(top + kLineStep * i); };
     drawText(kPanelX, row(0), pilot.getName(), kWhite);
-    drawText(kPanelX, row(1), "Nombre de victoires :", kWhite);
-    drawCounter(kVictoriesCounterX, row(1), pilot.getWinNumber());
-    drawText(kPanelX, row(2), "CPU disponible :", kWhite);
-    drawCounter(kCpuCounterX, row(2), pilot.getCpuLoad());
-    drawText(kPanelX, row(3), "Possede le bouclier :", kWhite);
-    drawAnswer(kShieldAnswerX, row(3), pilot.hasShield(), "Oui", "Non");
+    const char* victories = tr("Nombre de victoires :");
+    const char* cpu = tr("CPU disponible :");
+    const char* shield = tr("Possede le bouclier :");
+    const auto column = [victories, cpu, shield](int ownX) {
+        return static_cast<Sint16>(valueColumn(ownX, {victories, cpu, shield}));
+    };
+    drawText(kPanelX, row(1), victories, kWhite);
+    drawCounter(column(kVictoriesCounterX), row(1), pilot.getWinNumber());
+    drawText(kPanelX, row(2), cpu, kWhite);
+    drawCounter(column(kCpuCounterX), row(2), pilot.getCpuLoad());
+    drawText(kPanelX, row(3), shield, kWhite);
+    drawAnswer(column(kShieldAnswerX), row(3), pilot.hasShield(), tr("Oui"), tr("Non"));
     for (int i = kFirstWeapon; i <= kLastWeapon; ++i) {
         const char* name = weaponFacts(i).name;
         const Sint16 y = row(3 + i);
         drawText(kPanelX, y, name, kWhite);
-        const Sint16 x = static_cast<Sint16>(kWeaponNameGap + kCharWidth * std::strlen(name));
-        drawAnswer(x, y, pilot.hasWeapon(i), ": Disponible", ": Inconnue");
+        const int ownX = kWeaponNameGap + kCharWidth * static_cast<int>(std::strlen(name));
+        const auto x = static_cast<Sint16>(valueColumn(ownX, {name}));
+        drawAnswer(x, y, pilot.hasWeapon(i), tr(": Disponible"), tr(": Inconnue"));
     }
 }
 
 void HangarScreen::drawHelpHint(const ShipExtent& ship) const {
-    const int width = kCharWidth * static_cast<int>(std::strlen(kHelpHint));
+    const char* hint = tr(kHelpHint);
+    const int width = kCharWidth * static_cast<int>(drawnWidth(hint));
     int x = kPanelX;
     if (ship.meets(PixelBox{x, kHintY, x + width, kHintY + kCharHeight})) {
         x = ship.rightEdgeAcross(kHintY, kHintY + kCharHeight) + kGap;
     }
     if (charsUpToHalf(x) * kCharWidth >= static_cast<std::size_t>(width)) {
-        drawText(static_cast<Sint16>(x), kHintY, kHelpHint, kHint);
+        drawText(static_cast<Sint16>(x), kHintY, hint, kHint);
     }
 }
 
@@ -136,7 +163,7 @@ void HangarScreen::drawHelpHint(const ShipExtent& ship) const {
 void HangarScreen::drawRefusalReason(const std::string& reason, bool flashing,
                                      const ShipExtent& ship) const {
     const int top = kReasonLastY - kReasonRowStep * static_cast<int>(kReasonRows - 1);
-    const int x = std::max(kReasonX, ship.rightEdgeAcross(top, kReasonLastY + kCharHeight) + kGap);
+    const int x = std::max(reasonX(), ship.rightEdgeAcross(top, kReasonLastY + kCharHeight) + kGap);
     const std::vector<std::string> rows = fitRows(reason, charsUpToHalf(x), kReasonRows);
     int y = kReasonLastY - kReasonRowStep * static_cast<int>(rows.empty() ? 0 : rows.size() - 1);
     for (const std::string& row : rows) {
@@ -222,6 +249,20 @@ void HangarScreen::drawCounter(Sint16 x0, Sint16 y, Uint32 value) const {
 void HangarScreen::drawText(Sint16 x, Sint16 y, const std::string& text,
                             const Colour& colour) const {
     ::drawText(m_screen, x, y, text, colour);
+}
+
+Sint16 HangarScreen::canDriveAnswerX() {
+    return static_cast<Sint16>(
+        valueColumn(kCanDriveAnswerX, {tr("CPU needed :"), tr("Can be driven :")}));
+}
+
+// Two columns right of the longer answer.
+int HangarScreen::reasonX() {
+    if (!Language::chosen()) {
+        return kReasonX;
+    }
+    const std::size_t answer = std::max(drawnWidth(tr("Yes")), drawnWidth(tr("No")));
+    return canDriveAnswerX() + kCharWidth * static_cast<int>(answer + 2);
 }
 
 std::size_t HangarScreen::charsUpToHalf(int x) const {

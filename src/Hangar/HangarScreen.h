@@ -75,6 +75,9 @@ private:
     static const Colour kHint;
 
     void drawText(Sint16 x, Sint16 y, const std::string& text, const Colour& colour) const;
+    // The x of "Can be driven :"'s answer, and of the refusal right of it.
+    static Sint16 canDriveAnswerX();
+    static int reasonX();
     // How many characters fit from x to the right edge of the ship panel's
     // half, short of the level panel.
     std::size_t charsUpToHalf(int x) const;

@@ -3,6 +3,7 @@
 
 #include "Score.h"
 #include "SpaceShip.h"
+#include "Text/Tr.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ const std::string kItemGap = ", ";
 const std::string kEllipsis = "...";
 
 std::string cpuShortfall(Uint32 needed, Uint32 available) {
-    return "CPU (" + std::to_string(needed) + " requis, " + std::to_string(available) +
-           " disponible)";
+    return trf("CPU (%1 requis, %2 disponible)",
+               {std::to_string(needed), std::to_string(available)});
 }
 
 std::string joined(const std::vector<std::string>& items) {
@@ -26,7 +27,17 @@ std::string joined(const std::vector<std::string>& items) {
 }
 
 std::string shieldCellsText(std::size_t cells) {
-    return "Bouclier : " + std::to_string(cells) + (cells == 1 ? " cellule" : " cellules");
+    return trf(cells == 1 ? N_("Bouclier : %1 cellule") : N_("Bouclier : %1 cellules"),
+               {std::to_string(cells)});
+}
+
+// A cut never falls inside a character of several bytes (a translation's
+// accents): it moves back to where that character starts.
+std::size_t characterStart(const std::string& text, std::size_t cut) {
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return cut;
 }
 
 // The longest start of text that fits in maxChars with "..." after it, cut
@@ -39,7 +50,7 @@ std::string cutWithEllipsis(const std::string& text, std::size_t maxChars) {
     const std::size_t gap =
         room >= kItemGap.size() ? text.rfind(kItemGap, room - kItemGap.size()) : std::string::npos;
     const std::size_t cut = (gap != std::string::npos && gap > 0) ? gap + kItemGap.size() : room;
-    return text.substr(0, cut) + kEllipsis;
+    return text.substr(0, characterStart(text, cut)) + kEllipsis;
 }
 
 } // namespace
@@ -74,7 +85,7 @@ std::string refusalReason(const ShipNeeds& ship, const PilotUnlocks& pilot) {
         missing.push_back(cpuShortfall(ship.cpu, pilot.cpu));
     }
     if (ship.shieldCells > 0 && !pilot.shield) {
-        missing.emplace_back(kShieldName);
+        missing.emplace_back(tr(kShieldName));
     }
     for (int id = kFirstWeapon; id <= kLastWeapon; ++id) {
         const auto i = static_cast<std::size_t>(id);
@@ -82,7 +93,7 @@ std::string refusalReason(const ShipNeeds& ship, const PilotUnlocks& pilot) {
             missing.emplace_back(weaponFacts(id).name);
         }
     }
-    return missing.empty() ? std::string() : "Il manque : " + joined(missing);
+    return missing.empty() ? std::string() : tr("Il manque : ") + joined(missing);
 }
 
 std::vector<EquipmentLine> equipmentLines(const ShipNeeds& ship, const PilotUnlocks& pilot) {
@@ -99,9 +110,9 @@ std::vector<EquipmentLine> equipmentLines(const ShipNeeds& ship, const PilotUnlo
         lines.push_back(EquipmentLine{shieldCellsText(ship.shieldCells), !pilot.shield});
     }
     if (lines.empty()) {
-        return {EquipmentLine{"Equipement : aucun", false}};
+        return {EquipmentLine{tr("Equipement : aucun"), false}};
     }
-    lines.insert(lines.begin(), EquipmentLine{"Equipement :", false});
+    lines.insert(lines.begin(), EquipmentLine{tr("Equipement :"), false});
     return lines;
 }
 
@@ -122,7 +133,8 @@ std::vector<std::string> fitRows(const std::string& line, std::size_t maxChars,
             return rows;
         }
         const std::size_t gap = rest.rfind(kItemGap, maxChars - 1);
-        const std::size_t cut = (gap != std::string::npos && gap > 0) ? gap + 1 : maxChars;
+        const std::size_t cut =
+            (gap != std::string::npos && gap > 0) ? gap + 1 : characterStart(rest, maxChars);
         rows.push_back(rest.substr(0, cut));
         rest = rest.substr(cut);
         if (!rest.empty() && rest.front() == ' ') {

@@ -8,6 +8,7 @@
 // missing. Pure functions of what the ship needs and what the pilot has.
 
 #include "Rules/WeaponTable.h"
+#include "Text/Tr.h"
 
 #include <SDL.h>
 
@@ -53,7 +54,7 @@ struct EquipmentLine {
 };
 
 // The hangar's name of the shield, as the pilot panel asks "Possede le bouclier".
-inline constexpr const char* kShieldName = "bouclier";
+inline constexpr const char* kShieldName = N_("bouclier");
 
 // "Il manque : CPU (120 requis, 40 disponible), bouclier, Disper": the CPU
 // shortfall, then the shield and every weapon not unlocked, in identifier

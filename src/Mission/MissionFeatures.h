@@ -101,6 +101,9 @@ struct MissionFeatures {
     // With the remember_selection setting, the hangar opens on the pilot,
     // ship and level it was left on, kept in the settings.
     bool rememberedSelection = false;
+    // The texts in the language of the settings (French or English), laid
+    // out for it; without, the game's own texts as they always were.
+    bool languages = false;
 
     // Everything the game program offers.
     static MissionFeatures program() {
@@ -122,6 +125,7 @@ struct MissionFeatures {
         features.continues = true;
         features.options = true;
         features.rememberedSelection = true;
+        features.languages = true;
         return features;
     }
 

@@ -9,6 +9,7 @@
 #include "Replay/MissionState.h"
 #include "Replay/ReplayText.h"
 #include "Score.h"
+#include "Text/Tr.h"
 #include "WaveManager.h"
 
 #include <algorithm>
@@ -170,8 +171,9 @@ void ReplayRecorder::cutShort() {
     m_journal.close();
     if (!m_journal.path().empty()) {
         m_lastFile = m_journal.path();
-        Log::line("korvath: the game ended before the mission did: its replay, cut after frame " +
-                  std::to_string(m_replay.frameCount) + ", is kept in " + m_lastFile);
+        Log::line(trf("korvath: the game ended before the mission did: its replay, cut after frame "
+                      "%1, is kept in %2",
+                      {std::to_string(m_replay.frameCount), m_lastFile}));
     }
 }
 
@@ -264,9 +266,9 @@ void ReplayRecorder::write() {
     const std::string path = cutKept ? m_journal.path() : m_folder + "/" + freeFileName();
     std::string why;
     if (!replaceFile(path, replayText(m_replay), why, MissingFolders::Create)) {
-        Log::line(cutKept ? "korvath: the replay of the mission was kept cut short in " + path +
-                                ": " + why
-                          : "korvath: the replay of the mission was not kept: " + why);
+        Log::line(cutKept ? trf("korvath: the replay of the mission was kept cut short in %1: %2",
+                                {path, why})
+                          : trf("korvath: the replay of the mission was not kept: %1", {why}));
         return;
     }
     m_lastFile = path;

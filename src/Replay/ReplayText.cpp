@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Replay/ReplayText.h"
 
+#include "Text/Tr.h"
+
 #include <bitset>
 #include <cstdio>
 #include <filesystem>
@@ -136,7 +138,7 @@ private:
     bool ok() const { return m_why.empty(); }
     void fail(const std::string& what) {
         if (ok()) {
-            m_why = "line " + std::to_string(m_number) + ": " + what;
+            m_why = trf("line %1: %2", {std::to_string(m_number), what});
         }
     }
     void failWhole(const std::string& what) {
@@ -156,17 +158,17 @@ private:
             m_number = m_lines.size() + 1;
             const auto byte = static_cast<unsigned char>(c);
             if (byte < 0x20 || byte == 0x7f) {
-                fail("a control byte: not a text file");
+                fail(tr("a control byte: not a text file"));
                 return;
             }
             if (line.size() == kMostLineBytes) {
-                fail("longer than " + std::to_string(kMostLineBytes) + " bytes");
+                fail(trf("longer than %1 bytes", {std::to_string(kMostLineBytes)}));
                 return;
             }
             line += c;
         }
         if (!line.empty()) {
-            fail("cut short (no line end)");
+            fail(tr("cut short (no line end)"));
         }
         m_number = 0;
     }
@@ -196,7 +198,7 @@ private:
             return {};
         }
         if (line.rfind(key + " ", 0) != 0 || line.size() == key.size() + 1) {
-            fail("\"" + key + " ...\" expected");
+            fail(trf("\"%1 ...\" expected", {key}));
             return {};
         }
         return line.substr(key.size() + 1);
@@ -211,13 +213,13 @@ private:
         const bool digits = text.size() > first && text.size() <= first + 12 &&
                             text.find_first_not_of("0123456789", first) == std::string::npos;
         if (!digits) {
-            fail("\"" + text + "\" is not a number");
+            fail(trf("\"%1\" is not a number", {text}));
             return low;
         }
         const long long value = std::stoll(text);
         if (value < low || value > high) {
-            fail(text + " is out of range (" + std::to_string(low) + " to " + std::to_string(high) +
-                 ")");
+            fail(trf("%1 is out of range (%2 to %3)",
+                     {text, std::to_string(low), std::to_string(high)}));
             return low;
         }
         return value;
@@ -229,13 +231,13 @@ private:
     std::uint64_t hash64(const std::string& text) {
         std::uint64_t value = 0;
         if (text.size() != 16) {
-            fail("\"" + text + "\" is not a 16-digit hash");
+            fail(trf("\"%1\" is not a 16-digit hash", {text}));
             return 0;
         }
         for (const char c : text) {
             const unsigned digit = hexDigit(c);
             if (digit > 15) {
-                fail("\"" + text + "\" is not a 16-digit hash");
+                fail(trf("\"%1\" is not a 16-digit hash", {text}));
                 return 0;
             }
             value = (value << 4U) | digit;
@@ -246,13 +248,13 @@ private:
     std::bitset<kActionCount> actions(const std::string& text) {
         std::bitset<kActionCount> bits;
         if (text.empty() || text.size() > kHexDigits) {
-            fail("\"" + text + "\" is not a set of actions");
+            fail(trf("\"%1\" is not a set of actions", {text}));
             return bits;
         }
         for (std::size_t k = 0; k < text.size(); ++k) {
             const unsigned digit = hexDigit(text[k]);
             if (digit > 15) {
-                fail("\"" + text + "\" is not a set of actions");
+                fail(trf("\"%1\" is not a set of actions", {text}));
                 return bits;
             }
             const std::size_t low = (text.size() - 1 - k) * 4;
@@ -261,7 +263,7 @@ private:
                     continue;
                 }
                 if (low + b >= kActionCount) {
-                    fail("\"" + text + "\" holds an action this game does not know");
+                    fail(trf("\"%1\" holds an action this game does not know", {text}));
                     return bits;
                 }
                 bits.set(low + b);
@@ -284,7 +286,7 @@ private:
             }
         }
         if (at != text.size() || text.empty()) {
-            fail("\"" + text + "\" are not frame flags");
+            fail(trf("\"%1\" are not frame flags", {text}));
         }
     }
 
@@ -293,7 +295,7 @@ private:
         std::string value = keyed(key);
         if (ok() && (value.size() > kMostNameBytes || value.find('/') != std::string::npos ||
                      value.find("..") != std::string::npos)) {
-            fail("bad " + key + " name");
+            fail(trf("bad %1 name", {key}));
         }
         return value;
     }
@@ -321,7 +323,7 @@ private:
         }
         if (w.size() != 4 || w[3].size() != 8 ||
             w[3].find_first_not_of("01") != std::string::npos) {
-            fail("\"profile <cpu> <wins> <shield> <weapons>\" expected");
+            fail(tr("\"profile <cpu> <wins> <shield> <weapons>\" expected"));
             return;
         }
         pilot.cpu = count(w[0], std::numeric_limits<Uint32>::max());
@@ -338,7 +340,7 @@ private:
     void readAim() {
         const std::vector<std::string> w = words(keyed("aim"));
         if (ok() && w.size() != 6) {
-            fail("\"aim\" needs three points");
+            fail(tr("\"aim\" needs three points"));
             return;
         }
         if (!ok()) {
@@ -354,7 +356,7 @@ private:
         while (nextStartsWith("reload ")) {
             const std::vector<std::string> w = words(keyed("reload"));
             if (w.size() != 2) {
-                fail("\"reload <weapon> <clock>\" expected");
+                fail(tr("\"reload <weapon> <clock>\" expected"));
                 return;
             }
             const int low = m_replay.reloads.empty() ? 1 : m_replay.reloads.back().weapId + 1;
@@ -368,7 +370,7 @@ private:
         while (nextStartsWith("file ")) {
             const std::string value = keyed("file");
             if (m_replay.files.size() == kMostDataFiles || value.size() < 18 || value[16] != ' ') {
-                fail("\"file <hash> <path>\" expected");
+                fail(tr("\"file <hash> <path>\" expected"));
                 return;
             }
             m_replay.files.push_back({value.substr(17), hash64(value.substr(0, 16))});
@@ -383,7 +385,7 @@ private:
         }
         std::string unknown;
         if (!m_replay.features.readRecorded(keyed("features"), unknown) && ok()) {
-            fail("the feature \"" + unknown + "\" is not one this game has");
+            fail(trf("the feature \"%1\" is not one this game has", {unknown}));
         }
     }
 
@@ -404,7 +406,7 @@ private:
 
     void readRun(const std::vector<std::string>& w) {
         if (w.size() != 8 && w.size() != 9) {
-            fail("a frame needs a step, two action sets, four pointer numbers and flags");
+            fail(tr("a frame needs a step, two action sets, four pointer numbers and flags"));
             return;
         }
         FrameRun run;
@@ -418,31 +420,31 @@ private:
         flags(w[7], run.controls);
         if (w.size() == 9) {
             if (w[8].size() < 2 || w[8][0] != '*') {
-                fail("\"*<count>\" expected after the flags");
+                fail(tr("\"*<count>\" expected after the flags"));
                 return;
             }
             run.count = count(w[8].substr(1), kMostReplayFrames);
             if (ok() && run.count == 0) {
-                fail("a run of no frames");
+                fail(tr("a run of no frames"));
             }
         }
         m_played += run.count;
         if (ok() && m_played > kMostReplayFrames) {
-            fail("more than " + std::to_string(kMostReplayFrames) + " frames");
+            fail(trf("more than %1 frames", {std::to_string(kMostReplayFrames)}));
         }
         m_replay.runs.push_back(run);
     }
 
     void readCheck(const std::vector<std::string>& w) {
         if (w.size() != 3) {
-            fail("\"= <frame> <hash>\" expected");
+            fail(tr("\"= <frame> <hash>\" expected"));
             return;
         }
         const Uint32 frame = count(w[1], m_played);
         const std::uint64_t hash = hash64(w[2]);
         const std::vector<StateCheck>& checks = m_replay.checks;
         if (ok() && (frame == 0 || (!checks.empty() && frame <= checks.back().frame))) {
-            fail("a check out of order");
+            fail(tr("a check out of order"));
         }
         m_replay.checks.push_back({frame, hash});
     }
@@ -450,16 +452,16 @@ private:
     // The frame of the first wave, as a cut recording names it among its frames.
     void readFirstWave(const std::vector<std::string>& w) {
         if (w.size() != 2) {
-            fail("\"first-wave <frame>\" expected");
+            fail(tr("\"first-wave <frame>\" expected"));
             return;
         }
         if (m_namedFirstWave) {
-            fail("the first wave named twice");
+            fail(tr("the first wave named twice"));
             return;
         }
         m_replay.firstWave = count(w[1], m_played);
         if (ok() && m_replay.firstWave == 0) {
-            fail("a first wave at frame 0");
+            fail(tr("a first wave at frame 0"));
         }
         m_namedFirstWave = true;
     }
@@ -480,7 +482,7 @@ private:
     void readControls() {
         std::string line;
         if (take(line) && line != "controls") {
-            fail("\"controls\" expected");
+            fail(tr("\"controls\" expected"));
         }
         for (;;) {
             if (ok() && atEnd()) {
@@ -500,25 +502,25 @@ private:
             }
         }
         if (ok() && m_namedFirstWave) {
-            fail("a finished recording names its first wave in its ending only");
+            fail(tr("a finished recording names its first wave in its ending only"));
         }
     }
 
     void readEnding() {
         const std::string outcome = keyed("outcome");
         if (ok() && !outcomeByName(outcome, m_replay.outcome)) {
-            fail("unknown outcome \"" + outcome + "\"");
+            fail(trf("unknown outcome \"%1\"", {outcome}));
         }
         m_replay.frameCount = count(keyed("frames"), kMostReplayFrames);
         if (ok() && m_replay.frameCount != m_played) {
-            fail("the frame count is not the number of frames recorded (" +
-                 std::to_string(m_played) + ")");
+            fail(trf("the frame count is not the number of frames recorded (%1)",
+                     {std::to_string(m_played)}));
         }
         m_replay.firstWave = count(keyed("first-wave"), m_played);
         m_replay.finalHash = hash64(keyed("final"));
         if (ok() && !atEnd()) {
             m_number = m_next + 1;
-            fail("more after the final state");
+            fail(tr("more after the final state"));
         }
     }
 
@@ -590,7 +592,7 @@ std::string replayText(const Replay& replay) {
 bool parseReplay(const std::string& text, Replay& replay, std::string& why, CutRecordings cut) {
     replay = Replay();
     if (text.size() > kMostReplayBytes) {
-        why = "larger than " + std::to_string(kMostReplayBytes >> 20U) + " MB";
+        why = trf("larger than %1 MB", {std::to_string(kMostReplayBytes >> 20U)});
         return false;
     }
     Parser parser(text, replay, cut);
@@ -610,12 +612,12 @@ bool readReplay(const std::string& path, Replay& replay, std::string& why, CutRe
     std::error_code error;
     if (path.find('\0') == std::string::npos && std::filesystem::exists(path, error) &&
         !std::filesystem::is_regular_file(path, error)) {
-        why = "is not a file";
+        why = tr("is not a file");
         return false;
     }
     std::ifstream in(path, std::ios::binary);
     if (path.find('\0') != std::string::npos || !in) {
-        why = "cannot be read";
+        why = tr("cannot be read");
         return false;
     }
     std::string text;
@@ -625,7 +627,7 @@ bool readReplay(const std::string& path, Replay& replay, std::string& why, CutRe
         text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
     }
     if (in.bad()) {
-        why = "cannot be read";
+        why = tr("cannot be read");
         return false;
     }
     return parseReplay(text, replay, why, cut);

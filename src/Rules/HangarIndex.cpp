@@ -4,6 +4,7 @@
 #include "Common/Log.h"
 #include "Common/RegularFile.h"
 #include "Rules/ModFiles.h"
+#include "Text/Tr.h"
 
 #include <map>
 
@@ -119,14 +120,15 @@ std::vector<std::string> HangarIndex::readIndexFile(const std::string& path) {
     RegularFile::Status status = RegularFile::Status::Missing;
     const bool whole = RegularFile::readAll(path, kMaxIndexBytes, bytes, status);
     if (status == RegularFile::Status::NotAFile || status == RegularFile::Status::Unreadable) {
-        Log::line(path + ": not a regular file, read as an empty index");
+        Log::line(trf("%1: not a regular file, read as an empty index", {path}));
     }
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
         if (lines.size() == kMaxIndexLines) {
-            Log::line(path + ":" + std::to_string(kMaxIndexLines + 1) + ": more than " +
-                      std::to_string(kMaxIndexLines) + " lines; the rest is not read");
+            Log::line(
+                trf("%1:%2: more than %3 lines; the rest is not read",
+                    {path, std::to_string(kMaxIndexLines + 1), std::to_string(kMaxIndexLines)}));
             return lines;
         }
         const std::size_t end = bytes.find('\n', start);
@@ -141,8 +143,9 @@ std::vector<std::string> HangarIndex::readIndexFile(const std::string& path) {
         start = end + 1;
     }
     if (!whole) {
-        Log::line(path + ":" + std::to_string(lines.size() + 1) + ": the index is larger than " +
-                  std::to_string(kMaxIndexBytes / 1024) + " KB; the rest is not read");
+        Log::line(
+            trf("%1:%2: the index is larger than %3 KB; the rest is not read",
+                {path, std::to_string(lines.size() + 1), std::to_string(kMaxIndexBytes / 1024)}));
     }
     return lines;
 }

@@ -5,6 +5,7 @@
 
 #include "Rules/SaveNumbers.h"
 #include "Rules/WeaponTable.h"
+#include "Text/Tr.h"
 
 #include <sys/stat.h>
 
@@ -61,15 +62,15 @@ bool readValue(std::size_t k, const std::string& token, std::uint32_t& value) {
 
 std::string valueName(std::size_t k) {
     if (k == 0) {
-        return "the CPU capacity";
+        return tr("the CPU capacity");
     }
     if (k == 1) {
-        return "the number of victories";
+        return tr("the number of victories");
     }
     if (k == kSaveCounterCount) {
-        return "the shield flag";
+        return tr("the shield flag");
     }
-    return std::string("the flag of ") + weaponFacts(static_cast<int>(k - kSaveCounterCount)).name;
+    return trf("the flag of %1", {weaponFacts(static_cast<int>(k - kSaveCounterCount)).name});
 }
 
 // The token with every byte but printable ASCII written as \xNN (a
@@ -165,32 +166,33 @@ std::string describeFault(const std::string& path, const SaveFault& fault) {
         return std::string();
     case SaveFault::Kind::NotANumber:
     case SaveFault::Kind::NotAFlag:
-        return path + ", line " + std::to_string(fault.line) + ": " + valueName(fault.value) +
-               " is '" + shownToken(fault.token) + "', not " +
-               (fault.kind == SaveFault::Kind::NotANumber ? "an unsigned 32-bit decimal"
-                                                          : "a flag, 0 or 1");
+        return trf("%1, line %2: %3 is '%4', not %5",
+                   {path, std::to_string(fault.line), valueName(fault.value),
+                    shownToken(fault.token),
+                    tr(fault.kind == SaveFault::Kind::NotANumber ? N_("an unsigned 32-bit decimal")
+                                                                 : N_("a flag, 0 or 1"))});
     case SaveFault::Kind::NotAFile:
-        return path + ": not a file";
+        return trf("%1: not a file", {path});
     case SaveFault::Kind::CannotRead:
-        return path + ": cannot be read (" + fault.token + ")";
+        return trf("%1: cannot be read (%2)", {path, fault.token});
     }
     return std::string();
 }
 
 std::string hangarFaultText(const SaveFault& fault) {
-    const std::string lead = "Sauvegarde illisible";
     switch (fault.kind) {
     case SaveFault::Kind::None:
         return std::string();
     case SaveFault::Kind::NotANumber:
+        return trf("Sauvegarde illisible, ligne %1 : \"%2\" n'est pas un nombre",
+                   {std::to_string(fault.line), shownToken(fault.token)});
     case SaveFault::Kind::NotAFlag:
-        return lead + ", ligne " + std::to_string(fault.line) + " : \"" + shownToken(fault.token) +
-               (fault.kind == SaveFault::Kind::NotANumber ? "\" n'est pas un nombre"
-                                                          : "\" n'est ni 0 ni 1");
+        return trf("Sauvegarde illisible, ligne %1 : \"%2\" n'est ni 0 ni 1",
+                   {std::to_string(fault.line), shownToken(fault.token)});
     case SaveFault::Kind::NotAFile:
-        return lead + " : ce n'est pas un fichier";
+        return tr("Sauvegarde illisible : ce n'est pas un fichier");
     case SaveFault::Kind::CannotRead:
-        return lead + " : " + fault.token;
+        return trf("Sauvegarde illisible : %1", {fault.token});
     }
     return std::string();
 }

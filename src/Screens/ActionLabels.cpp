@@ -2,32 +2,33 @@
 #include "Screens/ActionLabels.h"
 
 #include "Rules/WeaponTable.h"
+#include "Text/Tr.h"
 
 namespace {
 
 // In the order of the actions, from the one after the last weapon's fire.
 const char* const kLabels[] = {
-    "Toutes les armes",
-    "Quitter, rentrer a la base",
-    "Lancer la mission",
-    "Vaisseau suivant",
-    "Vaisseau precedent",
-    "Pilote suivant",
-    "Pilote precedent",
-    "Planete suivante",
-    "Planete precedente",
-    "Clic sur un panneau, suivant",
-    "Clic sur un panneau, precedent",
-    "Pause",
-    "Son coupe ou remis",
-    "Plein ecran",
-    "Aide",
-    "Nouveau pilote",
-    "Monter",
-    "Descendre",
-    "Relire les fichiers",
-    "Reprendre la vague",
-    "Options",
+    N_("Toutes les armes"),
+    N_("Quitter, rentrer a la base"),
+    N_("Lancer la mission"),
+    N_("Vaisseau suivant"),
+    N_("Vaisseau precedent"),
+    N_("Pilote suivant"),
+    N_("Pilote precedent"),
+    N_("Planete suivante"),
+    N_("Planete precedente"),
+    N_("Clic sur un panneau, suivant"),
+    N_("Clic sur un panneau, precedent"),
+    N_("Pause"),
+    N_("Son coupe ou remis"),
+    N_("Plein ecran"),
+    N_("Aide"),
+    N_("Nouveau pilote"),
+    N_("Monter"),
+    N_("Descendre"),
+    N_("Relire les fichiers"),
+    N_("Reprendre la vague"),
+    N_("Options"),
 };
 
 constexpr std::size_t kFirstLabelled = actionIndex(Action::FireAll);
@@ -41,5 +42,5 @@ std::string actionLabel(Action action) {
     if (index < kFirstLabelled) {
         return weaponFacts(static_cast<int>(index) + 1).name;
     }
-    return index < kActionCount ? kLabels[index - kFirstLabelled] : "";
+    return index < kActionCount ? tr(kLabels[index - kFirstLabelled]) : "";
 }

@@ -2,6 +2,7 @@
 #include "Screens/GameOverPrompt.h"
 
 #include "Screens/TextColour.h"
+#include "Text/Tr.h"
 
 #include <utility>
 
@@ -14,10 +15,10 @@ constexpr Sint16 kRowStep = 10;
 
 } // namespace
 
-const char* const GameOverPrompt::kPrompt = "Appuyer sur ECHAP pour rentrer a la base.";
-const char* const GameOverPrompt::kHeartDestroyed = "Le coeur de votre vaisseau est detruit.";
-const char* const GameOverPrompt::kEnemyThrough = "Un vaisseau ennemi a passe le bord droit.";
-const char* const GameOverPrompt::kContinue = " : continuer (la vague reprend, vaisseau repare)";
+const char* const GameOverPrompt::kPrompt = N_("Appuyer sur ECHAP pour rentrer a la base.");
+const char* const GameOverPrompt::kHeartDestroyed = N_("Le coeur de votre vaisseau est detruit.");
+const char* const GameOverPrompt::kEnemyThrough = N_("Un vaisseau ennemi a passe le bord droit.");
+const char* const GameOverPrompt::kContinue = N_(" : continuer (la vague reprend, vaisseau repare)");
 
 std::vector<GameOverPrompt::Line> GameOverPrompt::lines(const MissionLoss& loss,
                                                         const std::string& continueKey) {
@@ -34,7 +35,7 @@ std::vector<GameOverPrompt::Line> GameOverPrompt::lines(const MissionLoss& loss,
         }
     }
     if (!loss.missionComplete && !continueKey.empty()) {
-        out.push_back(Line{kLeft, y, continueKey + kContinue});
+        out.push_back(Line{kLeft, y, continueKey + tr(kContinue)});
     }
     return out;
 }
@@ -42,6 +43,6 @@ std::vector<GameOverPrompt::Line> GameOverPrompt::lines(const MissionLoss& loss,
 void GameOverPrompt::draw(SDL_Surface* screen, const MissionLoss& loss,
                           const std::string& continueKey) {
     for (const Line& line : lines(loss, continueKey)) {
-        drawText(screen, line.x, line.y, line.text, kWhiteText);
+        drawText(screen, line.x, line.y, tr(line.text.c_str()), kWhiteText);
     }
 }

@@ -3,11 +3,13 @@
 
 #include "Control/Bindings.h"
 #include "Control/Controls.h"
-#include "Platform/Platform.h"
 #include "Rules/WeaponTable.h"
-#include "Screens/ActionLabels.h"
 #include "Screens/PilotCreation.h"
 #include "Screens/TextColour.h"
+#include "Platform/Platform.h"
+#include "Screens/ActionLabels.h"
+#include "Text/Glyphs.h"
+#include "Text/Tr.h"
 
 #include <unistd.h>
 
@@ -48,7 +50,7 @@ constexpr ControlEntry kHangarControls[] = {
     {Action::PreviousShip},  {Action::NextPilot},
     {Action::PreviousPilot}, {Action::NextLevel},
     {Action::PreviousLevel}, {Action::PointForward},
-    {Action::PointBack},     {Action::Leave, "Quitter le jeu"},
+    {Action::PointBack},     {Action::Leave, N_("Quitter le jeu")},
     {Action::NewPilot},      {Action::Reload},
     {Action::Options},
 };
@@ -61,9 +63,9 @@ constexpr ControlEntry kSteeringControls[] = {
 constexpr ControlEntry kMissionControls[] = {
     {Action::FireAll},
     {Action::Pause},
-    {Action::Options, "Options (en pause)"},
-    {Action::Leave, "Rentrer a la base"},
-    {Action::Continue, "Apres GAME OVER, reprendre la vague"},
+    {Action::Options, N_("Options (en pause)")},
+    {Action::Leave, N_("Rentrer a la base")},
+    {Action::Continue, N_("Apres GAME OVER, reprendre la vague")},
 };
 
 constexpr ControlEntry kEverywhereControls[] = {
@@ -78,9 +80,9 @@ struct MouseButtonName {
 };
 
 constexpr MouseButtonName kMouseButtons[] = {
-    {SDL_BUTTON_LEFT, "clic gauche"},      {SDL_BUTTON_MIDDLE, "clic milieu"},
-    {SDL_BUTTON_RIGHT, "clic droit"},      {SDL_BUTTON_WHEELUP, "molette haut"},
-    {SDL_BUTTON_WHEELDOWN, "molette bas"},
+    {SDL_BUTTON_LEFT, N_("clic gauche")},      {SDL_BUTTON_MIDDLE, N_("clic milieu")},
+    {SDL_BUTTON_RIGHT, N_("clic droit")},      {SDL_BUTTON_WHEELUP, N_("molette haut")},
+    {SDL_BUTTON_WHEELDOWN, N_("molette bas")},
 };
 
 // What a new player needs to know beside the controls, by section.
@@ -90,30 +92,31 @@ struct RuleSection {
 };
 
 const RuleSection kRules[] = {
-    {"Gagner une mission",
-     {"Detruire toutes les vagues : \"Mission accomplie !\" s'affiche.",
-      "Puis ECHAP : retour au hangar, la victoire est comptee."}},
-    {"Perdre une mission",
-     {"Le coeur du vaisseau (sa cellule m) est detruit, ou un seul",
-      "vaisseau ennemi passe le bord droit de l'ecran : GAME OVER.",
-      "La mission continue ; ECHAP ramene au hangar."}},
-    {"Butin",
-     {"Une planete gagnee donne au pilote une arme, le bouclier ou",
-      "plus de CPU (le Tutoriel ne donne rien). Missile Launcher et",
-      "Sniper Rifle : aucune planete de la campagne ne les donne."}},
-    {"CPU",
-     {"Chaque vaisseau demande du CPU : ses cellules, ses armes, son",
-      "bouclier. Un pilote ne le pilote que si son CPU disponible",
-      "suffit et s'il connait chacune de ses armes et le bouclier."}},
-    {"Bouclier",
-     {"Les cellules () du vaisseau forment un bouclier qui arrete les",
-      "tirs tant qu'il tient, puis se recharge."}},
-    {"Aides (fichier des reglages, coupees d'origine)",
-     {"assist_escapes : un ennemi qui passe coute un quart du coeur",
-      "game_speed : vitesse du jeu, de 50 a 100 %", "autofire : toutes les armes tirent seules",
-      "invulnerable : aucun degat, ni victoire, butin ou sauvegarde",
-      "heart_marker : un cadre jaune autour du coeur",
-      "Avec une aide, la mission n'entre pas aux meilleurs scores."}},
+    {N_("Gagner une mission"),
+     {N_("Detruire toutes les vagues : \"Mission accomplie !\" s'affiche."),
+      N_("Puis ECHAP : retour au hangar, la victoire est comptee.")}},
+    {N_("Perdre une mission"),
+     {N_("Le coeur du vaisseau (sa cellule m) est detruit, ou un seul"),
+      N_("vaisseau ennemi passe le bord droit de l'ecran : GAME OVER."),
+      N_("La mission continue ; ECHAP ramene au hangar.")}},
+    {N_("Butin"),
+     {N_("Une planete gagnee donne au pilote une arme, le bouclier ou"),
+      N_("plus de CPU (le Tutoriel ne donne rien). Missile Launcher et"),
+      N_("Sniper Rifle : aucune planete de la campagne ne les donne.")}},
+    {N_("CPU"),
+     {N_("Chaque vaisseau demande du CPU : ses cellules, ses armes, son"),
+      N_("bouclier. Un pilote ne le pilote que si son CPU disponible"),
+      N_("suffit et s'il connait chacune de ses armes et le bouclier.")}},
+    {N_("Bouclier"),
+     {N_("Les cellules () du vaisseau forment un bouclier qui arrete les"),
+      N_("tirs tant qu'il tient, puis se recharge.")}},
+    {N_("Aides (fichier des reglages, coupees d'origine)"),
+     {N_("assist_escapes : un ennemi qui passe coute un quart du coeur"),
+      N_("game_speed : vitesse du jeu, de 50 a 100 %"),
+      N_("autofire : toutes les armes tirent seules"),
+      N_("invulnerable : aucun degat, ni victoire, butin ou sauvegarde"),
+      N_("heart_marker : un cadre jaune autour du coeur"),
+      N_("Avec une aide, la mission n'entre pas aux meilleurs scores.")}},
 };
 
 std::string capitalised(const char* name) {
@@ -126,7 +129,7 @@ std::string capitalised(const char* name) {
 
 std::string keyName(int key) {
     if (key <= SDLK_UNKNOWN || key >= SDLK_LAST) {
-        return "touche " + std::to_string(key);
+        return trf("touche %1", {std::to_string(key)});
     }
     return capitalised(Platform::keyName(key));
 }
@@ -137,9 +140,9 @@ std::string mouseButtonName(int button) {
         std::find_if(std::begin(kMouseButtons), end,
                      [button](const MouseButtonName& entry) { return entry.button == button; });
     if (found != end) {
-        return found->name;
+        return tr(found->name);
     }
-    return "bouton " + std::to_string(button) + " de la souris";
+    return trf("bouton %1 de la souris", {std::to_string(button)});
 }
 
 bool onPad(const Binding& binding) {
@@ -156,16 +159,21 @@ std::string boundTo(const Bindings& bindings, Action action, bool padConnected) 
         }
         names += (names.empty() ? "" : ", ") + HelpOverlay::bindingName(binding);
     }
-    return names.empty() ? "(rien)" : names;
+    return names.empty() ? std::string(tr("(rien)")) : names;
 }
 
-// A text wider than a column shows its end, where a path names its file.
+// A text wider than a column shows its end, where a path names its file;
+// the cut never falls inside a character of several bytes.
 std::string fitColumn(const std::string& text) {
     const auto room = static_cast<std::size_t>(kColumnChars);
-    if (text.size() <= room) {
+    if (drawnWidth(text) <= room) {
         return text;
     }
-    return "..." + text.substr(text.size() - (room - 3));
+    std::size_t cut = text.size() > room - 3 ? text.size() - (room - 3) : 0;
+    while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        ++cut;
+    }
+    return "..." + text.substr(cut);
 }
 
 // The recordings are kept beside the saves, in the same working directory.
@@ -177,21 +185,22 @@ std::string replaysBeside(const std::string& savesFolder) {
 
 Sint16 centred(const std::string& text) {
     return static_cast<Sint16>(kPanelX +
-                               (kPanelW - kCharWidth * static_cast<int>(text.size())) / 2);
+                               (kPanelW - kCharWidth * static_cast<int>(drawnWidth(text))) / 2);
 }
 
 } // namespace
 
-const char* const HelpOverlay::kTitle = "AIDE";
+const char* const HelpOverlay::kTitle = N_("AIDE");
 
 HelpOverlay::HelpOverlay(const Bindings& bindings, bool padConnected,
                          const std::string& savesFolder) {
     int y = kTitleY;
-    addLine(centred(kTitle), y, kTitle, true);
+    addLine(centred(tr(kTitle)), y, tr(kTitle), true);
     addControls(bindings, padConnected);
     addRules(savesFolder);
-    const std::string close = boundTo(bindings, Action::Help, padConnected) + " ou " +
-                              boundTo(bindings, Action::Leave, padConnected) + " : fermer l'aide";
+    const std::string close =
+        trf("%1 ou %2 : fermer l'aide", {boundTo(bindings, Action::Help, padConnected),
+                                         boundTo(bindings, Action::Leave, padConnected)});
     y = kCloseY;
     addLine(centred(close), y, close);
 }
@@ -200,45 +209,46 @@ void HelpOverlay::addControls(const Bindings& bindings, bool padConnected) {
     int y = kFirstRowY;
     const auto entry = [&](const ControlEntry& control) {
         const std::string label =
-            control.label != nullptr ? control.label : actionLabel(control.action);
+            control.label != nullptr ? std::string(tr(control.label)) : actionLabel(control.action);
         addLine(kLeftColumn, y,
-                fitColumn("  " + label + " : " + boundTo(bindings, control.action, padConnected)));
+                fitColumn(trf("  %1 : %2",
+                              {label, boundTo(bindings, control.action, padConnected)})));
     };
-    addLine(kLeftColumn, y, "Dans le hangar", true);
+    addLine(kLeftColumn, y, tr("Dans le hangar"), true);
     std::for_each(std::begin(kHangarControls), std::end(kHangarControls), entry);
     y += kSectionGap;
-    addLine(kLeftColumn, y, "En mission", true);
-    addLine(kLeftColumn, y, "  La souris monte et descend le vaisseau, ou :");
+    addLine(kLeftColumn, y, tr("En mission"), true);
+    addLine(kLeftColumn, y, tr("  La souris monte et descend le vaisseau, ou :"));
     std::for_each(std::begin(kSteeringControls), std::end(kSteeringControls), entry);
     for (int id = 1; id < kWeaponIdCount; ++id) {
         entry(ControlEntry{fireAction(id)});
     }
     std::for_each(std::begin(kMissionControls), std::end(kMissionControls), entry);
     y += kSectionGap;
-    addLine(kLeftColumn, y, "Partout", true);
+    addLine(kLeftColumn, y, tr("Partout"), true);
     std::for_each(std::begin(kEverywhereControls), std::end(kEverywhereControls), entry);
-    addLine(kLeftColumn, y, "  Plein ecran aussi : Alt+Return");
+    addLine(kLeftColumn, y, tr("  Plein ecran aussi : Alt+Return"));
 }
 
 void HelpOverlay::addRules(const std::string& savesFolder) {
     int y = kFirstRowY;
     for (const RuleSection& section : kRules) {
-        addLine(kRightColumn, y, section.heading, true);
+        addLine(kRightColumn, y, tr(section.heading), true);
         for (const char* line : section.lines) {
-            addLine(kRightColumn, y, std::string("  ") + line);
+            addLine(kRightColumn, y, std::string("  ") + tr(line));
         }
         y += kSectionGap;
     }
-    addLine(kRightColumn, y, "Sauvegardes", true);
-    addLine(kRightColumn, y, "  Un fichier par pilote, enregistre apres chaque mission :");
-    addLine(kRightColumn, y, fitColumn("  " + savesFolder + "/<pilote>.txt"));
-    addLine(kRightColumn, y, "  La liste des pilotes : index.txt, dans le meme dossier.");
-    addLine(kRightColumn, y, "  Nouveau pilote (a gauche) en cree un depuis le hangar.");
+    addLine(kRightColumn, y, tr("Sauvegardes"), true);
+    addLine(kRightColumn, y, tr("  Un fichier par pilote, enregistre apres chaque mission :"));
+    addLine(kRightColumn, y, fitColumn(trf("  %1/<pilote>.txt", {savesFolder})));
+    addLine(kRightColumn, y, tr("  La liste des pilotes : index.txt, dans le meme dossier."));
+    addLine(kRightColumn, y, tr("  Nouveau pilote (a gauche) en cree un depuis le hangar."));
     y += kSectionGap;
-    addLine(kRightColumn, y, "Enregistrements", true);
-    addLine(kRightColumn, y, "  Chaque mission jouee est enregistree dans :");
+    addLine(kRightColumn, y, tr("Enregistrements"), true);
+    addLine(kRightColumn, y, tr("  Chaque mission jouee est enregistree dans :"));
     addLine(kRightColumn, y, fitColumn("  " + replaysBeside(savesFolder) + "/"));
-    addLine(kRightColumn, y, "  korvath --replay <fichier> la montre de nouveau.");
+    addLine(kRightColumn, y, tr("  korvath --replay <fichier> la montre de nouveau."));
 }
 
 void HelpOverlay::addLine(Sint16 x, int& y, const std::string& text, bool heading) {
@@ -261,15 +271,15 @@ std::string HelpOverlay::bindingName(const Binding& binding) {
     case Device::MouseButton:
         return mouseButtonName(binding.code);
     case Device::PadButton:
-        return "manette bouton " + std::to_string(binding.code);
+        return trf("manette bouton %1", {std::to_string(binding.code)});
     case Device::PadAxis:
-        return "manette axe " + std::to_string(binding.code) +
-               (binding.direction < 0 ? " -" : " +");
+        return trf(binding.direction < 0 ? N_("manette axe %1 -") : N_("manette axe %1 +"),
+                   {std::to_string(binding.code)});
     case Device::PadHat:
-        return std::string("manette croix ") + (binding.code == SDL_HAT_UP     ? "haut"
-                                                : binding.code == SDL_HAT_DOWN ? "bas"
-                                                : binding.code == SDL_HAT_LEFT ? "gauche"
-                                                                               : "droite");
+        return tr(binding.code == SDL_HAT_UP     ? N_("manette croix haut")
+                  : binding.code == SDL_HAT_DOWN ? N_("manette croix bas")
+                  : binding.code == SDL_HAT_LEFT ? N_("manette croix gauche")
+                                                 : N_("manette croix droite"));
     }
     return {};
 }

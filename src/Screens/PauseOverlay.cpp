@@ -3,8 +3,9 @@
 
 #include "Control/Controls.h"
 #include "Screens/TextColour.h"
+#include "Text/Tr.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
@@ -18,28 +19,33 @@ constexpr int kMargin = 10;
 constexpr TextColour kPanelShade = {10, 10, 30, 255};
 
 Sint16 centred(const SDL_Surface& screen, const char* text) {
-    return static_cast<Sint16>((screen.w - kCharWidth * static_cast<int>(std::strlen(text))) / 2);
+    return static_cast<Sint16>((screen.w - kCharWidth * static_cast<int>(drawnWidth(text))) / 2);
 }
 
 } // namespace
 
-const char* const PauseOverlay::kBanner = "PAUSE";
-const char* const PauseOverlay::kHints = "P : reprendre    ECHAP : rentrer a la base";
+const char* const PauseOverlay::kBanner = N_("PAUSE");
+const char* const PauseOverlay::kHints = N_("P : reprendre    ECHAP : rentrer a la base");
 
 bool PauseOverlay::update(const Controls& controls) {
     return !controls.pressed(Action::Pause);
 }
 
 SDL_Rect PauseOverlay::backdrop(const SDL_Surface& screen) {
-    const int width = kCharWidth * static_cast<int>(std::strlen(kHints)) + 2 * kMargin;
+    const char* hints = tr(kHints);
+    const int width =
+        kCharWidth * static_cast<int>(std::max(drawnWidth(hints), drawnWidth(tr(kBanner)))) +
+        2 * kMargin;
     const int height = kHintsY + kCharWidth - kBannerY + 2 * kMargin;
-    return SDL_Rect{static_cast<Sint16>(centred(screen, kHints) - kMargin),
+    return SDL_Rect{static_cast<Sint16>((screen.w - width) / 2),
                     static_cast<Sint16>(kBannerY - kMargin), static_cast<Uint16>(width),
                     static_cast<Uint16>(height)};
 }
 
 void PauseOverlay::draw(SDL_Surface* screen) const {
     fillPanel(screen, backdrop(*screen), kPanelShade);
-    drawText(screen, centred(*screen, kBanner), kBannerY, kBanner, kYellowText);
-    drawText(screen, centred(*screen, kHints), kHintsY, kHints, kWhiteText);
+    const char* banner = tr(kBanner);
+    const char* hints = tr(kHints);
+    drawText(screen, centred(*screen, banner), kBannerY, banner, kYellowText);
+    drawText(screen, centred(*screen, hints), kHintsY, hints, kWhiteText);
 }

@@ -10,6 +10,7 @@
 #include "Rules/SaveNumbers.h"
 #include "Score.h"
 #include "Screens/TextColour.h"
+#include "Text/Tr.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,16 +71,16 @@ std::string indexWith(const std::vector<std::string>& pilots, const std::string&
 
 } // namespace
 
-const char* const PilotCreation::kTitle = "Nouveau pilote";
-const char* const PilotCreation::kRules = "Lettres, chiffres, - et _ : de 1 a 16 caracteres.";
+const char* const PilotCreation::kTitle = N_("Nouveau pilote");
+const char* const PilotCreation::kRules = N_("Lettres, chiffres, - et _ : de 1 a 16 caracteres.");
 const char* const PilotCreation::kKeys =
-    "ENTREE : creer    RETOUR ARRIERE : effacer    ECHAP : annuler";
-const char* const PilotCreation::kTooShort = "Le nom doit avoir au moins un caractere.";
-const char* const PilotCreation::kTaken = "Ce pilote existe deja.";
-const char* const PilotCreation::kFileTaken = "Un profil de ce nom existe deja dans Saves.";
-const char* const PilotCreation::kUnsafe = "Ce nom ne peut pas nommer un profil.";
-const char* const PilotCreation::kUnwritable = "Impossible d'enregistrer ce pilote.";
-const char* const PilotCreation::kRefusedCharacter = "Ce caractere ne va pas dans un nom.";
+    N_("ENTREE : creer    RETOUR ARRIERE : effacer    ECHAP : annuler");
+const char* const PilotCreation::kTooShort = N_("Le nom doit avoir au moins un caractere.");
+const char* const PilotCreation::kTaken = N_("Ce pilote existe deja.");
+const char* const PilotCreation::kFileTaken = N_("Un profil de ce nom existe deja dans Saves.");
+const char* const PilotCreation::kUnsafe = N_("Ce nom ne peut pas nommer un profil.");
+const char* const PilotCreation::kUnwritable = N_("Impossible d'enregistrer ce pilote.");
+const char* const PilotCreation::kRefusedCharacter = N_("Ce caractere ne va pas dans un nom.");
 
 // Return comes last: the characters typed in the frame of a quick Return
 // were typed before it, and belong to the name it confirms.
@@ -118,11 +119,11 @@ void PilotCreation::confirm() {
     std::string why;
     if (!create(m_name, why)) {
         m_refusal = kUnwritable;
-        Log::line("new pilot " + m_name + ": not created (" + why + ")");
+        Log::line(trf("new pilot %1: not created (%2)", {m_name, why}));
         return;
     }
     m_created = m_name;
-    Log::line("new pilot " + m_name + ": created in " + kFolder);
+    Log::line(trf("new pilot %1: created in %2", {m_name, kFolder}));
 }
 
 std::string PilotCreation::refusalOf(const std::string& name) const {
@@ -152,7 +153,7 @@ bool PilotCreation::create(const std::string& name, std::string& why) const {
     pilot.load(name);
     pilot.save();
     if (!fileExists(savePath)) {
-        why = "its save file cannot be written";
+        why = tr("its save file cannot be written");
         return false;
     }
     if (!replaceFile(kIndexPath, indexWith(HangarIndex::readIndexFile(kIndexPath), name), why,
@@ -164,7 +165,8 @@ bool PilotCreation::create(const std::string& name, std::string& why) const {
 }
 
 std::vector<std::string> PilotCreation::panelLines() const {
-    return {kTitle, std::string("Nom : ") + m_name + "_", kRules, kKeys, "", m_refusal};
+    return {tr(kTitle), trf("Nom : %1_", {m_name}), tr(kRules), tr(kKeys),
+            "",         tr(m_refusal.c_str())};
 }
 
 void PilotCreation::draw(SDL_Surface* screen) const {

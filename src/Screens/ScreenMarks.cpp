@@ -2,8 +2,7 @@
 #include "Screens/ScreenMarks.h"
 
 #include "Screens/TextColour.h"
-
-#include <cstring>
+#include "Text/Tr.h"
 
 namespace {
 
@@ -17,15 +16,15 @@ constexpr TextColour kMutedColour = {170, 170, 170, 255};
 
 Sint16 mutedX(const SDL_Surface& screen) {
     return static_cast<Sint16>(screen.w - kEdge -
-                               kCharWidth * static_cast<int>(std::strlen(ScreenMarks::kMuted)));
+                               kCharWidth * static_cast<int>(drawnWidth(tr(ScreenMarks::kMuted))));
 }
 
 } // namespace
 
-const char* const ScreenMarks::kMuted = "SON COUPE";
+const char* const ScreenMarks::kMuted = N_("SON COUPE");
 
 std::string ScreenMarks::replayText(int pace) {
-    return "REPLAY x" + std::to_string(pace);
+    return trf("REPLAY x%1", {std::to_string(pace)});
 }
 
 void ScreenMarks::drawReplay(SDL_Surface* screen, int pace) {
@@ -34,5 +33,5 @@ void ScreenMarks::drawReplay(SDL_Surface* screen, int pace) {
 }
 
 void ScreenMarks::drawMuted(SDL_Surface* screen) {
-    drawText(screen, mutedX(*screen), kY, kMuted, kMutedColour);
+    drawText(screen, mutedX(*screen), kY, tr(kMuted), kMutedColour);
 }

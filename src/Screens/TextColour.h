@@ -5,6 +5,8 @@
 // The colours of the game's screen texts, and the two calls every screen
 // draws with: a text in the 8-pixel font, and a dark panel under an overlay.
 
+#include "Text/Glyphs.h"
+
 #include <SDL.h>
 #include <SDL_gfxPrimitives.h>
 
@@ -21,9 +23,10 @@ constexpr TextColour kWhiteText = {255, 255, 255, 255};
 constexpr TextColour kYellowText = {255, 255, 0, 255};
 constexpr TextColour kRedText = {255, 0, 0, 255};
 
+// With a language chosen, the text's accents as the font's own glyphs.
 inline void drawText(SDL_Surface* screen, Sint16 x, Sint16 y, const std::string& text,
                      const TextColour& colour) {
-    stringRGBA(screen, x, y, text.c_str(), colour.r, colour.g, colour.b, colour.a);
+    stringRGBA(screen, x, y, glyphsOf(text).c_str(), colour.r, colour.g, colour.b, colour.a);
 }
 
 // An opaque panel of the colour, so that the screen below does not show

@@ -5,6 +5,7 @@
 #include "Control/BindingText.h"
 #include "Control/Bindings.h"
 #include "Settings/Settings.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <string>
@@ -71,8 +72,8 @@ void reportClashes(Action changed, const Binding& binding, const Bindings& bindi
         });
         if (!already) {
             said.push_back({changed, other, binding});
-            Log::line(place + ": " + BindingText::format(binding) + " of " + actionName(changed) +
-                      " is also " + actionName(other) + "'s");
+            Log::line(trf("%1: %2 of %3 is also %4's", {place, BindingText::format(binding),
+                                                        actionName(changed), actionName(other)}));
         }
     }
 }
@@ -97,18 +98,13 @@ void applyBindingSettings(const Settings& settings, Bindings& bindings) {
         Action action = Action::Count;
         if (name.compare(0, kPrefix.size(), kPrefix) != 0 ||
             !actionByName(name.substr(kPrefix.size()).c_str(), action)) {
-            std::string line = place;
-            line += ": unknown control \"" + name + "\", ignored";
-            Log::line(line);
+            Log::line(trf("%1: unknown control \"%2\", ignored", {place, name}));
             continue;
         }
         std::vector<Binding> list;
         std::string why;
         if (!BindingText::parse(entries[k].second, list, why)) {
-            std::string line = place;
-            line += ": " + why;
-            line += std::string(" for ") + actionName(action) + ", keeping its default";
-            Log::line(line);
+            Log::line(trf("%1: %2 for %3, keeping its default", {place, why, actionName(action)}));
             continue;
         }
         bindings.clear(action);

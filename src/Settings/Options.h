@@ -10,6 +10,7 @@
 //   --scale N, --scale=N      window scale, 1 to 4, fractions like 1.5 allowed
 //   --settings PATH           another settings file than the usual one
 //   --mute, --no-music        no sound, or no music, for this run
+//   --language fr|en|auto     the language of the game's texts, for this run
 //   --replay FILE             shows a replay file in the window, then ends
 //   --verify FILE             plays a replay file headless and checks it
 //   --fly PLANET              flies that planet's mission at once, then ends;
@@ -23,6 +24,8 @@
 //
 // Arguments are read in order and the first help, version or error decides;
 // a repeated option takes its last value.
+
+#include "Text/Language.h"
 
 #include <SDL.h>
 
@@ -44,6 +47,7 @@ struct Options {
     std::string flyPilot;
     std::optional<double> scale;
     std::optional<bool> fullscreen;
+    std::optional<Language::Choice> language;
     Uint16 flyWave = 1;
     bool mute = false;
     bool noMusic = false;
@@ -72,6 +76,10 @@ struct CommandLine {
 
 // Reads argv[1] to argv[argc - 1]; version is what --version shows.
 CommandLine parseCommandLine(int argc, const char* const* argv, const std::string& version);
+
+// The language the command line asks for, read before anything else so
+// that the help and the command line's own errors are written in it.
+std::optional<Language::Choice> askedLanguage(int argc, const char* const* argv);
 
 // The text of --help: the options and the controls of the hangar and of a
 // mission.

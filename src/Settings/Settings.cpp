@@ -5,6 +5,8 @@
 #include "Common/Log.h"
 #include "Settings/Options.h"
 #include "Settings/SettingValues.h"
+#include "Text/Language.h"
+#include "Text/Tr.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -28,7 +30,7 @@ constexpr const char* kFileName = "/korvath/settings.txt";
 constexpr const char* kBindingPrefix = "bind_";
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 
-enum class Kind { Flag, Volume, Scale, Speed };
+enum class Kind { Flag, Volume, Scale, Speed, Language };
 
 enum Entry : std::size_t {
     Fullscreen,
@@ -43,6 +45,7 @@ enum Entry : std::size_t {
     Invulnerable,
     HeartMarker,
     RememberSelection,
+    Language,
 };
 
 struct SettingRule {
@@ -65,6 +68,8 @@ constexpr std::array<SettingRule, Settings::kEntryCount> kEntries = {{
     {Invulnerable, "invulnerable", Kind::Flag, 0},
     {HeartMarker, "heart_marker", Kind::Flag, 0},
     {RememberSelection, "remember_selection", Kind::Flag, 0},
+    // Held as the number of its Language::Choice; none: the game's own texts.
+    {Entry::Language, "language", Kind::Language, 0},
 }};
 
 // The settings that hold a name, as written: the hangar's last selection.
@@ -90,7 +95,7 @@ static_assert(entriesInOrder(), "the entry table follows the Entry order");
 
 // What a new settings file starts with, so that a player who opens it finds
 // what it may hold.
-constexpr std::array<const char*, 15> kNewFileHeader = {{
+constexpr std::array<const char*, 16> kNewFileHeader = {{
     "# Korvath settings. The game writes a setting here when it changes in the game;",
     "# your comments and the order of the lines are kept. One \"name = value\" a line:",
     "#   fullscreen = true or false",
@@ -105,6 +110,7 @@ constexpr std::array<const char*, 15> kNewFileHeader = {{
     "#   invulnerable = true or false (nothing is won or saved)",
     "#   heart_marker = true or false",
     "#   remember_selection = true or false (the hangar opens on the last choice)",
+    "#   language = fr, en or auto (the system's language)",
     "#   bind_<name> = a key, for the key bindings",
 }};
 
@@ -123,13 +129,15 @@ const SettingRule* findEntry(const std::string& name) {
 const char* rangeOf(Kind kind) {
     switch (kind) {
     case Kind::Flag:
-        return "true or false";
+        return N_("true or false");
     case Kind::Volume:
-        return "0 to 100";
+        return N_("0 to 100");
     case Kind::Scale:
-        return "1 to 4";
+        return N_("1 to 4");
     case Kind::Speed:
-        return "50 to 100";
+        return N_("50 to 100");
+    case Kind::Language:
+        return N_("fr, en or auto");
     }
     return "";
 }
@@ -155,6 +163,11 @@ std::optional<double> parseValue(Kind kind, const std::string& text) {
             }
         }
         return std::nullopt;
+    case Kind::Language:
+        if (const std::optional<Language::Choice> choice = Language::parseChoice(text)) {
+            return static_cast<double>(*choice);
+        }
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -166,9 +179,10 @@ std::string quoted(const std::string& text) {
 // A volume or a speed past either end is read as that end, and said so.
 std::string clampedMessage(const SettingRule& rule, const std::string& value, int number) {
     const int lowest = rule.kind == Kind::Speed ? kSlowestSpeed : 0;
-    return std::string(rule.name) + " " + quoted(value) + " is " +
-           (number == lowest ? "below " + std::to_string(lowest) : std::string("above 100")) +
-           ", using " + std::to_string(number);
+    const bool below = number == lowest;
+    return trf(below ? N_("%1 %2 is below %3, using %4") : N_("%1 %2 is above %3, using %4"),
+               {rule.name, quoted(value), std::to_string(below ? lowest : 100),
+                std::to_string(number)});
 }
 
 // A whole number past the ends of a volume or a speed, brought within them.
@@ -181,6 +195,9 @@ std::optional<int> clampedNumber(Kind kind, const std::string& value) {
 }
 
 std::string formatValue(Kind kind, double value) {
+    if (kind == Kind::Language) {
+        return Language::wordOf(static_cast<Language::Choice>(static_cast<int>(value)));
+    }
     return kind == Kind::Flag ? formatFlag(value != 0.0) : formatNumber(value);
 }
 
@@ -289,8 +306,9 @@ void Settings::load(const std::string& path) {
         readLine(k);
     }
     if (m_badLines > kMaxShownBadLines) {
-        Log::line(shownText(m_path, kMaxLineBytes) + ": " +
-                  std::to_string(m_badLines - kMaxShownBadLines) + " more bad lines, not shown");
+        Log::line(trf(
+            "%1: %2 more bad lines, not shown",
+            {shownText(m_path, kMaxLineBytes), std::to_string(m_badLines - kMaxShownBadLines)}));
     }
 }
 
@@ -304,15 +322,15 @@ void Settings::reportReading(SettingsLines::Reading reading, const std::string& 
         return;
     case SettingsLines::Reading::Cut:
         m_fileExists = true;
-        m_unwritable = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
-        Log::line(where + ": larger than " + std::to_string(kMaxFileBytes) +
-                  " bytes, read up to there only");
+        m_unwritable = trf("larger than %1 bytes", {std::to_string(kMaxFileBytes)});
+        Log::line(trf("%1: larger than %2 bytes, read up to there only",
+                      {where, std::to_string(kMaxFileBytes)}));
         return;
     case SettingsLines::Reading::NotAFile:
     case SettingsLines::Reading::Unreadable:
         m_fileExists = true;
-        m_unwritable = "unreadable";
-        Log::line(where + ": cannot read the settings (" + why + "), using the defaults");
+        m_unwritable = tr("unreadable");
+        Log::line(trf("%1: cannot read the settings (%2), using the defaults", {where, why}));
         return;
     }
 }
@@ -323,7 +341,7 @@ void Settings::readLine(std::size_t index) {
         text.erase(0, std::char_traits<char>::length(kByteOrderMark));
     }
     if (text.size() > kMaxLineBytes) {
-        badLine(index, "line longer than " + std::to_string(kMaxLineBytes) + " bytes, ignored");
+        badLine(index, trf("line longer than %1 bytes, ignored", {std::to_string(kMaxLineBytes)}));
         return;
     }
     const std::string line = trimmed(text);
@@ -331,18 +349,18 @@ void Settings::readLine(std::size_t index) {
         return;
     }
     if (holdsJunk(line)) {
-        badLine(index, "unreadable bytes in " + quoted(line) + ", ignored");
+        badLine(index, trf("unreadable bytes in %1, ignored", {quoted(line)}));
         return;
     }
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) {
-        badLine(index, "no \"=\" in " + quoted(line) + ", ignored");
+        badLine(index, trf("no \"=\" in %1, ignored", {quoted(line)}));
         return;
     }
     const std::string name = trimmed(line.substr(0, equals));
     const std::string value = trimmed(line.substr(equals + 1));
     if (name.empty()) {
-        badLine(index, "no setting name before \"=\", ignored");
+        badLine(index, tr("no setting name before \"=\", ignored"));
         return;
     }
     if (isBindingName(name)) {
@@ -357,7 +375,7 @@ void Settings::readLine(std::size_t index) {
     }
     const SettingRule* rule = findEntry(name);
     if (rule == nullptr) {
-        badLine(index, "unknown setting " + quoted(name) + ", ignored");
+        badLine(index, trf("unknown setting %1, ignored", {quoted(name)}));
         return;
     }
     std::optional<double> parsed = parseValue(rule->kind, value);
@@ -368,9 +386,9 @@ void Settings::readLine(std::size_t index) {
         }
     }
     if (!parsed) {
-        badLine(index, "bad value " + quoted(value) + " for " + rule->name + " (" +
-                           rangeOf(rule->kind) + "), using " +
-                           formatValue(rule->kind, rule->byDefault));
+        badLine(index, trf("bad value %1 for %2 (%3), using %4",
+                           {quoted(value), rule->name, tr(rangeOf(rule->kind)),
+                            formatValue(rule->kind, rule->byDefault)}));
         parsed = rule->byDefault;
     }
     m_values[rule->entry] = *parsed;
@@ -428,6 +446,9 @@ void Settings::applyOptions(const Options& options) {
     if (options.gameSpeed) {
         m_values[GameSpeed] = *options.gameSpeed;
     }
+    if (options.language) {
+        m_values[Entry::Language] = static_cast<double>(*options.language);
+    }
 }
 
 bool Settings::fullscreen() const {
@@ -447,6 +468,9 @@ bool Settings::mute() const {
 }
 bool Settings::music() const {
     return m_values[Music] != 0.0;
+}
+Language::Choice Settings::language() const {
+    return static_cast<Language::Choice>(static_cast<int>(m_values[Entry::Language]));
 }
 
 bool Settings::assistEscapes() const {
@@ -496,6 +520,9 @@ bool Settings::setMute(bool on) {
 bool Settings::setMusic(bool on) {
     return change(Music, on ? 1.0 : 0.0);
 }
+bool Settings::setLanguage(Language::Choice choice) {
+    return change(Entry::Language, static_cast<double>(choice));
+}
 
 bool Settings::setAssistEscapes(bool on) {
     return change(AssistEscapes, on ? 1.0 : 0.0);
@@ -533,8 +560,8 @@ bool Settings::setText(std::size_t entry, const std::string& value) {
 
 bool Settings::setBinding(const std::string& name, const std::string& value) {
     if (!isWritableBindingName(name) || !isWritableBindingValue(value)) {
-        Log::line("settings: cannot bind " + quoted(name) + " to " + quoted(value) +
-                  ", kept as it was");
+        Log::line(
+            trf("settings: cannot bind %1 to %2, kept as it was", {quoted(name), quoted(value)}));
         return false;
     }
     std::size_t slot = 0;
@@ -592,18 +619,19 @@ void Settings::writeFile() {
     }
     const std::string where = shownText(m_path, kMaxLineBytes);
     if (m_path.empty()) {
-        Log::line("settings: no home folder to keep them in, the change holds for this run only");
+        Log::line(
+            tr("settings: no home folder to keep them in, the change holds for this run only"));
         return;
     }
     if (!m_unwritable.empty()) {
-        Log::line(where + ": not saved, the file is " + m_unwritable +
-                  "; the change holds for this run only");
+        Log::line(trf("%1: not saved, the file is %2; the change holds for this run only",
+                      {where, m_unwritable}));
         return;
     }
     std::string why;
     if (!replaceFile(m_path, m_lines.content(), why)) {
-        Log::line(where + ": cannot save the settings (" + why +
-                  "), the change holds for this run only");
+        Log::line(trf("%1: cannot save the settings (%2), the change holds for this run only",
+                      {where, why}));
         return;
     }
     m_fileExists = true;

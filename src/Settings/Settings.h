@@ -22,6 +22,8 @@
 //   remember_selection = false   the hangar opens on the last pilot, ship and level
 //   last_pilot = name        that selection, kept as written (also last_ship,
 //                            last_level: the planet's name)
+//   language = fr            fr, en or auto (the system's); none, or no line:
+//                            the game's own texts, French and English mixed
 //   bind_<anything> = text   kept as written, for the key binding table
 //
 // A line whose first visible character is '#' is a comment. Lines the game
@@ -30,6 +32,7 @@
 // too; loading never fails. A change keeps every other line of the file as it was.
 
 #include "Settings/SettingsLines.h"
+#include "Text/Language.h"
 
 #include <array>
 #include <cstddef>
@@ -42,7 +45,7 @@ struct Options;
 class Settings {
 public:
     // The number of settings with a value of their own (bind_ entries apart).
-    static constexpr std::size_t kEntryCount = 12;
+    static constexpr std::size_t kEntryCount = 13;
     // The number of settings that hold a name: last_pilot, last_ship, last_level.
     static constexpr std::size_t kTextCount = 3;
 
@@ -82,6 +85,7 @@ public:
     const std::string& lastPilot() const { return m_texts[0]; }
     const std::string& lastShip() const { return m_texts[1]; }
     const std::string& lastLevel() const { return m_texts[2]; }
+    Language::Choice language() const;
     // Every bind_ entry of the file, in its order, as name and value.
     const std::vector<std::pair<std::string, std::string>>& bindings() const { return m_bindings; }
     // The value of one bind_ entry; empty when the file has none.
@@ -110,6 +114,7 @@ public:
     bool setLastPilot(const std::string& name) { return setText(0, name); }
     bool setLastShip(const std::string& name) { return setText(1, name); }
     bool setLastLevel(const std::string& name) { return setText(2, name); }
+    bool setLanguage(Language::Choice choice);
     // A bind_ name of lower-case letters, digits and underscores, and a value
     // of printable characters; false, with a line on standard error, for
     // others, and false when the value is already the one held.

@@ -4,6 +4,7 @@
 #include "Common/Log.h"
 #include "Platform/Platform.h"
 #include "Sound/MissionTracks.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 
@@ -56,12 +57,12 @@ bool Sound::open(const SoundSettings& settings) {
 
 bool Sound::startDevice(int& rate) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
-        Log::line(std::string("Sound: no audio (") + SDL_GetError() + "); the game plays silent.");
+        Log::line(trf("Sound: no audio (%1); the game plays silent.", {SDL_GetError()}));
         return false;
     }
     std::string error;
     if (!Platform::openAudio(kRate, kBufferFrames, kFallbackBufferFrames, rate, error)) {
-        Log::line("Sound: " + error + "; the game plays silent.");
+        Log::line(trf("Sound: %1; the game plays silent.", {error}));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

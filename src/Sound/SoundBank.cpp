@@ -4,6 +4,7 @@
 #include "Common/Log.h"
 #include "Platform/Platform.h"
 #include "Rules/ModFiles.h"
+#include "Text/Tr.h"
 
 #include <sys/stat.h>
 
@@ -45,8 +46,9 @@ SoundBank::~SoundBank() {
 void SoundBank::load(const std::string& folder, bool withMusic) {
     release();
     if (!isFolder(folder)) {
-        Log::line("Sound: no " + folder +
-                  " folder in the working directory; the game plays without its sounds.");
+        Log::line(trf("Sound: no %1 folder in the working directory; the game plays without its "
+                      "sounds.",
+                      {folder}));
         return;
     }
     for (const SoundName& sound : kSoundNames) {
@@ -67,7 +69,7 @@ void SoundBank::loadOne(const std::string& folder, const SoundName& sound) {
     std::string error;
     if (!Platform::loadSound(folderOf(folder, sound, m_files), sound.name, frames, error)) {
         frames.clear();
-        Log::line("Sound: " + error + "; that sound stays silent.");
+        Log::line(trf("Sound: %1; that sound stays silent.", {error}));
     }
 }
 

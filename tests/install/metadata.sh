@@ -47,7 +47,7 @@ for program in "$build/korvath" "$build/tools/korvath-check"; do
     grep -qxF "$(basename "$program") $version" "$tmp/out.txt" ||
         fail "$(basename "$program") --version does not say '$(basename "$program") $version'"
 done
-for page in korvath.6 korvath-check.6; do
+for page in korvath.6 korvath-check.6 fr/korvath.6; do
     [ -f "$configured/$page" ] || fail "no configured manual page $configured/$page"
     head -n 1 "$configured/$page" | grep -qF "\"Korvath $version\"" ||
         fail "$page's title line does not name Korvath $version: $(head -n 1 "$configured/$page")"
@@ -196,7 +196,8 @@ deb=$(ls "$tmp"/pkg/*.deb 2>/dev/null | head -n 1)
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's Version is $(dpkg-deb -f "$deb" Version)"
 dpkg-deb -c "$deb" >"$tmp/contents.txt" || fail "dpkg-deb cannot list the package"
 for file in usr/share/doc/korvath/copyright usr/share/doc/korvath/changelog.gz \
-    usr/share/man/man6/korvath.6.gz usr/share/man/man6/korvath-check.6.gz usr/games/korvath \
+    usr/share/man/man6/korvath.6.gz usr/share/man/man6/korvath-check.6.gz \
+    usr/share/man/fr/man6/korvath.6.gz usr/games/korvath \
     usr/games/korvath-check usr/share/doc/korvath/modding.md; do
     grep -q " \./$file\$" "$tmp/contents.txt" || fail "the package has no $file"
 done

@@ -110,10 +110,11 @@ if command -v appstreamcli >/dev/null; then
 fi
 ok "AppStream metainfo"
 
-for page in korvath.6 korvath-check.6; do
-    [ -f "$usr/share/man/man6/$page.gz" ] || fail "no manual page $page.gz"
+# The French page in fr/, where man looks for a French locale.
+for page in man6/korvath.6 man6/korvath-check.6 fr/man6/korvath.6; do
+    [ -f "$usr/share/man/$page.gz" ] || fail "no manual page $page.gz"
     if command -v groff >/dev/null; then
-        gzip -dc "$usr/share/man/man6/$page.gz" | groff -man -ww -z >"$tmp/out.txt" 2>&1 ||
+        gzip -dc "$usr/share/man/$page.gz" | groff -K utf8 -man -ww -z >"$tmp/out.txt" 2>&1 ||
             fail "groff cannot format $page"
         [ ! -s "$tmp/out.txt" ] || fail "groff warns about $page"
     fi

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CheckTables.h"
 
+#include "Text/Tr.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -13,9 +15,9 @@ std::string lootInWords(const Loot& loot) {
     case LootKind::Weapon:
         return weaponName(static_cast<int>(loot.value));
     case LootKind::Shield:
-        return "the shield";
+        return tr("the shield");
     case LootKind::Cpu:
-        return "a CPU capacity of " + std::to_string(loot.value);
+        return trf("a CPU capacity of %1", {std::to_string(loot.value)});
     }
     return "?";
 }

@@ -14,6 +14,7 @@
 #include "Rules/SoundNames.h"
 #include "SaveFile.h"
 #include "SoundCheck.h"
+#include "Text/Tr.h"
 #include "WaveTimeline.h"
 
 #include <algorithm>
@@ -30,7 +31,8 @@ namespace {
 const char* const kLevelIndex = "Levels/index.txt";
 const char* const kShipIndex = "Ships/index.txt";
 const char* const kPilotIndex = "Saves/index.txt";
-const char* const kIndexFailure = "the game writes \"Problème de lecture d'un index.\" and quits";
+const char* const kIndexFailure =
+    N_("the game writes \"Problème de lecture d'un index.\" and quits");
 
 bool isFile(const std::string& path) {
     std::error_code ec;
@@ -46,10 +48,6 @@ std::string quoted(const std::string& text) {
     return "'" + text + "'";
 }
 
-std::string plural(std::size_t n, const std::string& word, const std::string& words = "") {
-    return std::to_string(n) + " " + (n == 1 ? word : words.empty() ? word + "s" : words);
-}
-
 std::string weaponsInWords(const ShapeInfo& info) {
     std::string words;
     for (int id = 0; id < kWeaponCount; ++id) {
@@ -60,25 +58,31 @@ std::string weaponsInWords(const ShapeInfo& info) {
         words += (words.empty() ? "" : ", ") + std::string(weaponName(id)) + " ([" +
                  mountCodeOf(id) + ") x" + std::to_string(n);
     }
-    return words.empty() ? "none" : words;
+    return words.empty() ? std::string(tr("none")) : words;
 }
 
 // One ship in the summary: size, CPU need, weapons and shield.
 std::string shapeInWords(const ShapeInfo& info) {
     if (!info.found) {
-        return "shape file missing";
+        return tr("shape file missing");
     }
-    std::string words = std::to_string(info.width) + " x " + std::to_string(info.height) + " cells";
+    std::string words =
+        trf("%1 x %2 cells", {std::to_string(info.width), std::to_string(info.height)});
     if (!info.loaded) {
-        return words + ", too large to load";
+        return trf("%1, too large to load", {words});
     }
-    words += ", CPU need " + std::to_string(info.cpu) + ", weapons: " + weaponsInWords(info) +
-             ", shield: " + (info.shieldCells == 0 ? "none" : plural(info.shieldCells, "cell"));
+    words +=
+        trf(", CPU need %1, weapons: %2, shield: %3",
+            {std::to_string(info.cpu), weaponsInWords(info),
+             info.shieldCells == 0 ? std::string(tr("none"))
+                                   : trf(info.shieldCells == 1 ? N_("%1 cell") : N_("%1 cells"),
+                                         {std::to_string(info.shieldCells)})});
     if (info.lasers > 0) {
-        words += ", " + plural(info.lasers, "laser");
+        words += trf(info.lasers == 1 ? N_(", %1 laser") : N_(", %1 lasers"),
+                     {std::to_string(info.lasers)});
     }
     if (!info.alive) {
-        words += " (dead from the start)";
+        words += tr(" (dead from the start)");
     }
     return words;
 }
@@ -104,16 +108,18 @@ std::string waveInWords(const std::vector<WaveEntry>& entries) {
 }
 
 std::string profileInWords(const SaveProfile& profile) {
-    std::string words = "CPU " + std::to_string(profile.cpuLoad) + ", " +
-                        plural(profile.winNumber, "victory", "victories") + ", shield " +
-                        (profile.flags[0] ? "yes" : "no") + ", weapons:";
+    std::string words =
+        trf(profile.winNumber == 1 ? N_("CPU %1, %2 victory, shield %3, weapons:")
+                                   : N_("CPU %1, %2 victories, shield %3, weapons:"),
+            {std::to_string(profile.cpuLoad), std::to_string(profile.winNumber),
+             profile.flags[0] ? tr("yes") : tr("no")});
     std::string weapons;
     for (int id = kFirstMountedWeapon; id < kWeaponCount; ++id) {
         if (profile.flags[static_cast<std::size_t>(id)]) {
             weapons += std::string(weapons.empty() ? " " : ", ") + weaponName(id);
         }
     }
-    return words + (weapons.empty() ? " none" : weapons);
+    return words + (weapons.empty() ? std::string(tr(" none")) : weapons);
 }
 
 // What the game makes of an index whose lines end with carriage returns,
@@ -124,24 +130,26 @@ std::string crlfConsequence(IndexFile index, const std::vector<std::string>& lin
             return !line.empty() && line[0] == '>' && line.back() == '\r';
         }));
     breaks = index != IndexFile::Levels || headers > 0;
-    const std::string kept = ": the game keeps each as the last character of its line, so ";
     switch (index) {
     case IndexFile::Levels:
         if (headers == 0) {
-            return ": the hangar draws each as a glyph at the end of its line";
+            return tr(": the hangar draws each as a glyph at the end of its line");
         }
-        return kept + plural(headers, "planet name") +
-               (headers == 1
-                    ? " ends with it and names no folder: that mission is won at once, with no wave"
-                    : " end with it and name no folder: those missions are won at once, with no "
-                      "wave");
+        return trf(headers == 1 ? N_(": the game keeps each as the last character of its line, so "
+                                     "%1 planet name ends with it and names no folder: that "
+                                     "mission is won at once, with no wave")
+                                : N_(": the game keeps each as the last character of its line, so "
+                                     "%1 planet names end with it and name no folder: those "
+                                     "missions are won at once, with no wave"),
+                   {std::to_string(headers)});
     case IndexFile::Ships:
-        return kept + "the ship names end with it and name no shape file: the hangar shows those "
-                      "ships empty, dead from the start";
+        return tr(": the game keeps each as the last character of its line, so the ship names end "
+                  "with it and name no shape file: the hangar shows those ships empty, dead from "
+                  "the start");
     case IndexFile::Pilots:
-        return kept + "the pilot names end with it and name no save file: the hangar shows those "
-                      "pilots with the values of the pilot shown before, and their next "
-                      "mission saves to another file";
+        return tr(": the game keeps each as the last character of its line, so the pilot names end "
+                  "with it and name no save file: the hangar shows those pilots with the values "
+                  "of the pilot shown before, and their next mission saves to another file");
     }
     return "";
 }
@@ -152,19 +160,19 @@ std::string markConsequence(IndexFile index, const std::string& firstLine, bool&
     case IndexFile::Levels:
         if (firstLine.empty() || firstLine[0] != '>') {
             breaks = false;
-            return "the hangar draws its bytes as glyphs at the start of line 1";
+            return tr("the hangar draws its bytes as glyphs at the start of line 1");
         }
-        return "line 1 then starts with its bytes, not with '>', and is no level header: the "
-               "hangar never offers planet '" +
-               (firstLine.size() > 2 ? firstLine.substr(2) : std::string()) + "'";
+        return trf("line 1 then starts with its bytes, not with '>', and is no level header: the "
+                   "hangar never offers planet '%1'",
+                   {firstLine.size() > 2 ? firstLine.substr(2) : std::string()});
     case IndexFile::Ships:
-        return "the game reads it as part of the first ship's name, which then names no shape "
-               "file: the hangar shows '" +
-               firstLine + "' empty, dead from the start";
+        return trf("the game reads it as part of the first ship's name, which then names no shape "
+                   "file: the hangar shows '%1' empty, dead from the start",
+                   {firstLine});
     case IndexFile::Pilots:
-        return "the game reads it as part of the first pilot's name, which then names no save "
-               "file: the hangar shows '" +
-               firstLine + "' with the values of the pilot shown before";
+        return trf("the game reads it as part of the first pilot's name, which then names no save "
+                   "file: the hangar shows '%1' with the values of the pilot shown before",
+                   {firstLine});
     }
     return "";
 }
@@ -208,7 +216,7 @@ int waveMeant(const std::string& fileName) {
     return wave;
 }
 
-const char* const kAsMeant = " (the rest of this check reads the file as its author meant it)";
+const char* const kAsMeant = N_(" (the rest of this check reads the file as its author meant it)");
 
 } // namespace
 
@@ -232,9 +240,9 @@ Report DataCheck::run() {
     SoundCheck(pathOf(kSoundFolder)).check(m_report);
     noteMods();
 
-    summarise("Ships (" + pathOf(kShipIndex) + "):", m_shipSummary);
-    summarise("Planets (" + pathOf(kLevelIndex) + "):", m_planetSummary);
-    summarise("Pilots (" + pathOf(kPilotIndex) + "):", m_pilotSummary);
+    summarise(trf("Ships (%1):", {pathOf(kShipIndex)}), m_shipSummary);
+    summarise(trf("Planets (%1):", {pathOf(kLevelIndex)}), m_planetSummary);
+    summarise(trf("Pilots (%1):", {pathOf(kPilotIndex)}), m_pilotSummary);
     return m_report;
 }
 
@@ -271,13 +279,13 @@ std::vector<std::string> DataCheck::readIndex(const std::string& relative, const
                                               const char* entry, IndexFile index) {
     const std::string path = pathOf(relative);
     if (!isFile(path)) {
-        m_report.error(path, 0, std::string("the ") + what + " is missing: " + kIndexFailure);
+        m_report.error(path, 0, trf("the %1 is missing: %2", {tr(what), tr(kIndexFailure)}));
         return {};
     }
     std::vector<std::string> lines = HangarIndex::readIndexFile(path);
     if (lines.empty()) {
         m_report.error(path, 0,
-                       std::string("the ") + what + " holds no " + entry + ": " + kIndexFailure);
+                       trf("the %1 holds no %2: %3", {tr(what), tr(entry), tr(kIndexFailure)}));
         return lines;
     }
     const FileForm form = formOf(lines);
@@ -286,12 +294,12 @@ std::vector<std::string> DataCheck::readIndex(const std::string& relative, const
     if (form.byteOrderMark) {
         const std::string consequence = markConsequence(index, meant.front(), breaks);
         m_report.add(breaks ? Severity::Error : Severity::Warning, path, 1, 1,
-                     markInWords() + ": " + consequence + kAsMeant);
+                     markInWords() + ": " + consequence + tr(kAsMeant));
     }
     if (form.crlfLines > 0) {
         const std::string consequence = crlfConsequence(index, lines, breaks);
         m_report.add(breaks ? Severity::Error : Severity::Warning, path, form.firstCrlfLine, 0,
-                     crlfInWords(form) + consequence + kAsMeant);
+                     crlfInWords(form) + consequence + tr(kAsMeant));
     }
     return meant;
 }
@@ -309,8 +317,8 @@ void DataCheck::reportOddBytes(const std::string& path, std::size_t line, const 
 void DataCheck::reportDuplicate(const std::string& path, std::size_t line, std::size_t first,
                                 const std::string& what) {
     m_report.warning(path, line,
-                     what + " is listed twice (first on line " + std::to_string(first) +
-                         "): the hangar offers it twice");
+                     trf("%1 is listed twice (first on line %2): the hangar offers it twice",
+                         {what, std::to_string(first)}));
 }
 
 const ShapeInfo& DataCheck::shape(const std::string& relative, bool ally) {
@@ -323,9 +331,13 @@ const ShapeInfo& DataCheck::shape(const std::string& relative, bool ally) {
     ShapeInfo info = ShapeCheck(path, ally).check(m_report);
     if (!ally && info.loaded && info.width < kMinEnemyColumns) {
         m_report.warning(path, 0,
-                         "the enemy ship is " + plural(info.width, "column") +
-                             " wide: fast shots can pass through a ship narrower than " +
-                             std::to_string(kMinEnemyColumns) + " columns");
+                         trf(info.width == 1 ? N_("the enemy ship is %1 column wide: fast shots "
+                                                  "can pass through a ship narrower than %2 "
+                                                  "columns")
+                                             : N_("the enemy ship is %1 columns wide: fast shots "
+                                                  "can pass through a ship narrower than %2 "
+                                                  "columns"),
+                             {std::to_string(info.width), std::to_string(kMinEnemyColumns)}));
     }
     return m_shapes.emplace(key, info).first->second;
 }
@@ -361,13 +373,13 @@ std::string DataCheck::hintIn(const std::string& folder, const std::string& miss
         return "";
     }
     m_hinted.insert(folder + name);
-    return " (did you mean " + quoted(name) + "?)";
+    return trf(" (did you mean %1?)", {quoted(name)});
 }
 
 std::vector<DataCheck::Planet> DataCheck::checkLevelIndex() {
     const std::string path = pathOf(kLevelIndex);
     const std::vector<std::string> lines =
-        readIndex(kLevelIndex, "level index", "line", IndexFile::Levels);
+        readIndex(kLevelIndex, N_("level index"), N_("line"), IndexFile::Levels);
     std::vector<Planet> planets;
     std::size_t orphans = 0;
     std::size_t firstOrphan = 0;
@@ -386,17 +398,19 @@ std::vector<DataCheck::Planet> DataCheck::checkLevelIndex() {
         }
     }
     if (orphans > 0) {
-        m_report.warning(path, firstOrphan,
-                         "text before the first level header (a line starting with '>') "
-                         "belongs to no level, and the hangar never shows it (" +
-                             plural(orphans, "line") + ")");
+        m_report.warning(
+            path, firstOrphan,
+            trf(orphans == 1 ? N_("text before the first level header (a line starting with '>') "
+                                  "belongs to no level, and the hangar never shows it (%1 line)")
+                             : N_("text before the first level header (a line starting with '>') "
+                                  "belongs to no level, and the hangar never shows it (%1 lines)"),
+                {std::to_string(orphans)}));
     }
     // The game's own grouping decides whether there is any level at all.
     if (!lines.empty() && HangarIndex::groupLevelEntries(lines).empty()) {
         m_report.error(path, 0,
-                       std::string("the level index holds no level header (a line starting "
-                                   "with '>'): ") +
-                           kIndexFailure);
+                       trf("the level index holds no level header (a line starting with '>'): %1",
+                           {tr(kIndexFailure)}));
     }
     return planets;
 }
@@ -407,21 +421,21 @@ void DataCheck::checkHeader(const std::string& header, std::size_t line,
     // The planet name is the header without its '>' and one separator.
     if (header.size() <= 2) {
         m_report.error(path, line,
-                       "the level header names no planet: write '>', a space, then the "
-                       "planet name");
+                       tr("the level header names no planet: write '>', a space, then the "
+                          "planet name"));
         return;
     }
     const std::string planet = header.substr(2);
     if (header[1] != ' ') {
         m_report.add(Severity::Warning, path, line, 2,
-                     "the character after '>' is a separator, dropped from the name: the "
-                     "planet is " +
-                         quoted(planet));
+                     trf("the character after '>' is a separator, dropped from the name: the "
+                         "planet is %1",
+                         {quoted(planet)}));
     }
     const auto first = std::find_if(planets.begin(), planets.end(),
                                     [&](const Planet& p) { return p.name == planet; });
     if (first != planets.end()) {
-        reportDuplicate(path, line, first->line, "planet " + quoted(planet));
+        reportDuplicate(path, line, first->line, trf("planet %1", {quoted(planet)}));
     }
     planets.push_back({planet, line});
 }
@@ -432,31 +446,33 @@ void DataCheck::checkPanelWidth(const std::string& path, std::size_t line,
     if (text.size() <= kLevelPanelColumns) {
         return;
     }
-    m_report.add(Severity::Warning, path, line, kLevelPanelColumns + 1,
-                 "the line is " + std::to_string(text.size()) +
-                     " characters long, and the level panel shows " +
-                     std::to_string(kLevelPanelColumns) + " (from x " +
-                     std::to_string(kLevelPanelX) +
-                     " to the right edge of the window): the hangar cuts off the last " +
-                     std::to_string(text.size() - kLevelPanelColumns) + ", " +
-                     quoted(text.substr(kLevelPanelColumns)));
+    m_report.add(
+        Severity::Warning, path, line, kLevelPanelColumns + 1,
+        trf("the line is %1 characters long, and the level panel shows %2 (from x %3 "
+            "to the right edge of the window): the hangar cuts off the last %4, %5",
+            {std::to_string(text.size()), std::to_string(kLevelPanelColumns),
+             std::to_string(kLevelPanelX), std::to_string(text.size() - kLevelPanelColumns),
+             quoted(text.substr(kLevelPanelColumns))}));
 }
 
 void DataCheck::checkPlanet(const Planet& planet) {
     const std::string folder = pathOf("Levels/" + planet.name);
     if (!isFolder(folder)) {
         m_report.error(pathOf(kLevelIndex), planet.line,
-                       "planet " + quoted(planet.name) + ": its folder " + folder +
-                           " is missing, so its mission is won at once, with no wave" +
-                           hintIn("Levels/", planet.name, foldersIn("Levels")));
-        m_planetSummary.push_back("  " + planet.name + ": folder missing");
+                       trf("planet %1: its folder %2 is missing, so its mission is won at once, "
+                           "with no wave%3",
+                           {quoted(planet.name), folder,
+                            hintIn("Levels/", planet.name, foldersIn("Levels"))}));
+        m_planetSummary.push_back(trf("  %1: folder missing", {planet.name}));
         return;
     }
     std::vector<std::string> waveLines;
     const int firstUnplayed = checkWaves(planet, waveLines);
     checkStrayWaveFiles(planet, firstUnplayed);
 
-    m_planetSummary.push_back("  " + planet.name + ": " + plural(waveLines.size(), "wave"));
+    m_planetSummary.push_back(
+        trf(waveLines.size() == 1 ? N_("  %1: %2 wave") : N_("  %1: %2 waves"),
+            {planet.name, std::to_string(waveLines.size())}));
     m_planetSummary.insert(m_planetSummary.end(), waveLines.begin(), waveLines.end());
     std::set<std::string> listed;
     const std::string prefix = "Levels/" + planet.name + "/";
@@ -467,7 +483,7 @@ void DataCheck::checkPlanet(const Planet& planet) {
         const std::string name =
             key.first.substr(prefix.size(), key.first.size() - prefix.size() - 4);
         if (info.found && listed.insert(name).second) {
-            m_planetSummary.push_back("    enemy " + name + ": " + shapeInWords(info));
+            m_planetSummary.push_back(trf("    enemy %1: %2", {name, shapeInWords(info)}));
         }
     }
 }
@@ -479,26 +495,28 @@ int DataCheck::checkWaves(const Planet& planet, std::vector<std::string>& waveLi
         std::vector<WaveEntry> entries;
         if (!WaveFile(wavePath).read(entries, m_report)) {
             if (wave == 1) {
-                m_report.error(pathOf(kLevelIndex), planet.line,
-                               "planet " + quoted(planet.name) + " has no first wave file " +
-                                   wavePath + ": its mission is won at once");
+                m_report.error(
+                    pathOf(kLevelIndex), planet.line,
+                    trf("planet %1 has no first wave file %2: its mission is won at once",
+                        {quoted(planet.name), wavePath}));
             }
             return wave;
         }
         if (entries.empty()) {
             if (wave == 1) {
-                m_report.error(wavePath, 0,
-                               "the first wave holds no foe record: the mission is won at once");
+                m_report.error(
+                    wavePath, 0,
+                    tr("the first wave holds no foe record: the mission is won at once"));
             } else {
                 m_report.warning(wavePath, 0,
-                                 "the wave holds no foe record: the level ends after wave " +
-                                     std::to_string(wave - 1));
+                                 trf("the wave holds no foe record: the level ends after wave %1",
+                                     {std::to_string(wave - 1)}));
             }
             return wave;
         }
         checkWaveRecords(planet, wavePath, entries);
-        waveLines.push_back("    wave " + std::to_string(wave) + " (" + waveFileName(wave) +
-                            "): " + waveInWords(entries));
+        waveLines.push_back(trf("    wave %1 (%2): %3",
+                                {std::to_string(wave), waveFileName(wave), waveInWords(entries)}));
     }
     return kLastWave + 1;
 }
@@ -529,9 +547,9 @@ void DataCheck::checkWaveRecords(const Planet& planet, const std::string& wavePa
         }
         const std::string hint = missingEnemyHint(planet, record.shipName);
         m_report.add(Severity::Error, wavePath, record.line, record.column,
-                     "enemy ship " + quoted(record.shipName) + ": its shape file " +
-                         pathOf(relative) +
-                         " is missing, so the ship is empty and dead from the start" + hint);
+                     trf("enemy ship %1: its shape file %2 is missing, so the ship is empty and "
+                         "dead from the start%3",
+                         {quoted(record.shipName), pathOf(relative), hint}));
     }
     checkTimeline(wavePath, flights, m_report);
     checkOverlaps(wavePath, flights, m_report);
@@ -548,12 +566,12 @@ std::string DataCheck::missingEnemyHint(const Planet& planet, const std::string&
     const std::string sameButCase = closestName(name, names);
     if (!sameButCase.empty() && lowered(sameButCase) == lowered(name)) {
         m_hinted.insert(folder + sameButCase);
-        return " (did you mean " + quoted(sameButCase) + "?)";
+        return trf(" (did you mean %1?)", {quoted(sameButCase)});
     }
     if (has(name + ".txt")) {
         m_hinted.insert(folder + name + ".txt");
-        return " (did you mean " + pathOf(folder + name + ".txt.txt") +
-               "? its name ends in .txt twice: rename it " + name + ".txt)";
+        return trf(" (did you mean %1? its name ends in .txt twice: rename it %2.txt)",
+                   {pathOf(folder + name + ".txt.txt"), name});
     }
     const std::string suffix = ".txt";
     if (name.size() > suffix.size() &&
@@ -561,7 +579,7 @@ std::string DataCheck::missingEnemyHint(const Planet& planet, const std::string&
         has(name.substr(0, name.size() - suffix.size()))) {
         const std::string stem = name.substr(0, name.size() - suffix.size());
         m_hinted.insert(folder + stem);
-        return " (the game adds .txt to the name itself: did you mean " + quoted(stem) + "?)";
+        return trf(" (the game adds .txt to the name itself: did you mean %1?)", {quoted(stem)});
     }
     for (const std::string& other : foldersIn("Levels")) {
         std::string elsewhere = "Levels/";
@@ -570,8 +588,9 @@ std::string DataCheck::missingEnemyHint(const Planet& planet, const std::string&
         elsewhere += name;
         elsewhere += ".txt";
         if (other != planet.name && isFile(pathOf(elsewhere))) {
-            return " (did you mean " + pathOf(elsewhere) +
-                   "? an enemy's shape is read from its own planet's folder only: copy it here)";
+            return trf(" (did you mean %1? an enemy's shape is read from its own planet's folder "
+                       "only: copy it here)",
+                       {pathOf(elsewhere)});
         }
     }
     std::string close = hintIn(folder, name, names);
@@ -580,8 +599,8 @@ std::string DataCheck::missingEnemyHint(const Planet& planet, const std::string&
     }
     const std::string inShips = "Ships/" + name + ".txt";
     if (isFile(pathOf(inShips))) {
-        return " (there is " + pathOf(inShips) +
-               ", but an enemy's shape is read from its planet's folder only)";
+        return trf(" (there is %1, but an enemy's shape is read from its planet's folder only)",
+                   {pathOf(inShips)});
     }
     return "";
 }
@@ -592,7 +611,7 @@ std::string DataCheck::missingEnemyHint(const Planet& planet, const std::string&
 void DataCheck::checkPlacement(const std::string& wavePath, const WaveEntry& entry,
                                const ShapeInfo& info) {
     const WaveRecord& record = entry.record;
-    const std::string ship = "enemy ship " + quoted(record.shipName);
+    const std::string ship = trf("enemy ship %1", {quoted(record.shipName)});
     const int width = static_cast<int>(info.width) * kCellPixels;
     const FoePlacement placement = placeFoe(record.shipPos, record.shipLate, width);
     const std::int16_t top = placement.y;
@@ -601,16 +620,15 @@ void DataCheck::checkPlacement(const std::string& wavePath, const WaveEntry& ent
         std::max(0, std::min<int>(kWindowHeight, top + height) - std::max<int>(0, top));
     if (inside == 0) {
         m_report.add(Severity::Warning, wavePath, entry.positionLine, entry.positionColumn,
-                     ship + " at position " + std::to_string(record.shipPos) +
-                         " has its top edge at y " + std::to_string(top) +
-                         ", wholly outside the window: the player's ship cannot face it, and it "
-                         "will get past the right edge");
+                     trf("%1 at position %2 has its top edge at y %3, wholly outside the window: "
+                         "the player's ship cannot face it, and it will get past the right edge",
+                         {ship, std::to_string(record.shipPos), std::to_string(top)}));
     } else if (inside * 2 < height) {
         m_report.add(Severity::Warning, wavePath, entry.positionLine, entry.positionColumn,
-                     ship + " at position " + std::to_string(record.shipPos) +
-                         " has its top edge at y " + std::to_string(top) + ": only " +
-                         std::to_string(inside) + " of its " + std::to_string(height) +
-                         " pixels of height are inside the window, so it flies mostly off-screen");
+                     trf("%1 at position %2 has its top edge at y %3: only %4 of its %5 pixels of "
+                         "height are inside the window, so it flies mostly off-screen",
+                         {ship, std::to_string(record.shipPos), std::to_string(top),
+                          std::to_string(inside), std::to_string(height)}));
     }
     const int left = placement.left;
     const std::int16_t x = placement.x;
@@ -618,21 +636,23 @@ void DataCheck::checkPlacement(const std::string& wavePath, const WaveEntry& ent
         const bool escapes = x > kEscapeX;
         m_report.add(escapes ? Severity::Error : Severity::Warning, wavePath, entry.delayLine,
                      entry.delayColumn,
-                     ship + ", " + std::to_string(width) + " pixels wide, with a delay of " +
-                         std::to_string(record.shipLate) + ": its left edge would start at x " +
-                         std::to_string(left) + ", beyond 16 bits, and wraps round to x " +
-                         std::to_string(x) +
-                         (escapes ? ", past the right edge: it escapes at once, and the mission "
-                                    "is lost"
-                                  : ": it appears there instead of flying in"));
+                     trf(escapes ? N_("%1, %2 pixels wide, with a delay of %3: its left edge would "
+                                      "start at x %4, beyond 16 bits, and wraps round to x %5, "
+                                      "past the right edge: it escapes at once, and the mission "
+                                      "is lost")
+                                 : N_("%1, %2 pixels wide, with a delay of %3: its left edge would "
+                                      "start at x %4, beyond 16 bits, and wraps round to x %5: it "
+                                      "appears there instead of flying in"),
+                         {ship, std::to_string(width), std::to_string(record.shipLate),
+                          std::to_string(left), std::to_string(x)}));
     } else if (record.shipLate < 0) {
         const int early = std::min(width, -static_cast<int>(record.shipLate));
         m_report.add(Severity::Warning, wavePath, entry.delayLine, entry.delayColumn,
-                     ship + " has a negative delay, " + std::to_string(record.shipLate) +
-                         ": it appears with " + std::to_string(early) + " of its " +
-                         std::to_string(width) +
-                         " pixels of width already inside the window, instead of flying in "
-                         "from beyond the left edge");
+                     trf("%1 has a negative delay, %2: it appears with %3 of its %4 pixels of "
+                         "width already inside the window, instead of flying in from beyond the "
+                         "left edge",
+                         {ship, std::to_string(record.shipLate), std::to_string(early),
+                          std::to_string(width)}));
     }
 }
 
@@ -647,8 +667,8 @@ void DataCheck::checkStrayWaveFiles(const Planet& planet, int firstUnplayed) {
         fs::directory_iterator(folder, ec), fs::directory_iterator(), std::back_inserter(names),
         [](const fs::directory_entry& entry) { return entry.path().filename().string(); });
     std::sort(names.begin(), names.end());
-    const std::string notAWave = "not a wave file name the game reads: waves 1 to 9 are w_1.txt "
-                                 "to w_9.txt, wave 10 is w_:.txt, wave 11 w_;.txt, and so on";
+    const std::string notAWave = tr("not a wave file name the game reads: waves 1 to 9 are w_1.txt "
+                                    "to w_9.txt, wave 10 is w_:.txt, wave 11 w_;.txt, and so on");
     for (const std::string& name : names) {
         const std::string path = (fs::path(folder) / name).string();
         const bool waveLike = name.size() >= 6 && name.compare(0, 2, "w_") == 0 &&
@@ -659,10 +679,11 @@ void DataCheck::checkStrayWaveFiles(const Planet& planet, int firstUnplayed) {
         if (meant > 0 && uses.count(stem) == 0) {
             const std::string wave = waveFileName(meant);
             std::string message = notAWave;
-            message += " (did you mean " + wave + ", wave " + std::to_string(meant) + "?";
-            message += isFile(pathOf("Levels/" + planet.name + "/" + wave))
-                           ? " there is one, and the game plays that one)"
-                           : ")";
+            message += trf(isFile(pathOf("Levels/" + planet.name + "/" + wave))
+                               ? N_(" (did you mean %1, wave %2? there is one, and the game plays "
+                                    "that one)")
+                               : N_(" (did you mean %1, wave %2?)"),
+                           {wave, std::to_string(meant)});
             m_report.warning(path, 0, message);
             continue;
         }
@@ -674,10 +695,10 @@ void DataCheck::checkStrayWaveFiles(const Planet& planet, int firstUnplayed) {
         if (wave < 1 || wave > kLastWave) {
             m_report.warning(path, 0, notAWave);
         } else if (wave > firstUnplayed) {
-            m_report.warning(
-                path, 0,
-                "wave " + std::to_string(wave) + " is never played: the waves end at wave " +
-                    std::to_string(firstUnplayed - 1) + ", before " + waveFileName(firstUnplayed));
+            m_report.warning(path, 0,
+                             trf("wave %1 is never played: the waves end at wave %2, before %3",
+                                 {std::to_string(wave), std::to_string(firstUnplayed - 1),
+                                  waveFileName(firstUnplayed)}));
         }
     }
 }
@@ -685,32 +706,31 @@ void DataCheck::checkStrayWaveFiles(const Planet& planet, int firstUnplayed) {
 void DataCheck::checkShips() {
     const std::string index = pathOf(kShipIndex);
     const std::vector<std::string> names =
-        readIndex(kShipIndex, "ship index", "ship name", IndexFile::Ships);
+        readIndex(kShipIndex, N_("ship index"), N_("ship name"), IndexFile::Ships);
     std::map<std::string, std::size_t> firstLine;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         reportOddBytes(index, i + 1, name);
         if (name.empty()) {
             m_report.error(index, i + 1,
-                           "empty line: a ship with no name, whose shape file would be "
-                           "Ships/.txt");
+                           tr("empty line: a ship with no name, whose shape file would be "
+                              "Ships/.txt"));
             continue;
         }
         m_shipNames.insert(name);
         if (!firstLine.emplace(name, i + 1).second) {
-            reportDuplicate(index, i + 1, firstLine[name], "ship " + quoted(name));
+            reportDuplicate(index, i + 1, firstLine[name], trf("ship %1", {quoted(name)}));
             continue;
         }
         const std::string relative = "Ships/" + name + ".txt";
         const ShapeInfo& info = shape(relative, true);
-        m_shipSummary.push_back("  " + name + ": " + shapeInWords(info));
+        m_shipSummary.push_back(trf("  %1: %2", {name, shapeInWords(info)}));
         if (!info.found) {
             const std::string hint = missingShipHint(name);
             m_report.error(index, i + 1,
-                           "ship " + quoted(name) + ": its shape file " + pathOf(relative) +
-                               " is missing, so the hangar shows an empty ship, dead from the "
-                               "start" +
-                               hint);
+                           trf("ship %1: its shape file %2 is missing, so the hangar shows an "
+                               "empty ship, dead from the start%3",
+                               {quoted(name), pathOf(relative), hint}));
             continue;
         }
         m_playerShips.push_back({name, relative});
@@ -730,8 +750,8 @@ std::string DataCheck::missingShipHint(const std::string& name) {
         inLevel += name;
         if (isFile(pathOf(inLevel + ".txt"))) {
             m_hinted.insert(inLevel);
-            return " (there is " + pathOf(inLevel + ".txt") +
-                   ", but the player's ships are read from Ships/ only)";
+            return trf(" (there is %1, but the player's ships are read from Ships/ only)",
+                       {pathOf(inLevel + ".txt")});
         }
     }
     return "";
@@ -740,38 +760,38 @@ std::string DataCheck::missingShipHint(const std::string& name) {
 void DataCheck::checkPilots() {
     const std::string index = pathOf(kPilotIndex);
     const std::vector<std::string> names =
-        readIndex(kPilotIndex, "pilot index", "pilot name", IndexFile::Pilots);
+        readIndex(kPilotIndex, N_("pilot index"), N_("pilot name"), IndexFile::Pilots);
     std::map<std::string, std::size_t> firstLine;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         reportOddBytes(index, i + 1, name);
         if (!isSafePilotName(name)) {
             m_report.error(index, i + 1,
-                           "pilot name " + quoted(name) +
-                               " would put the save file outside the Saves folder: the game "
-                               "neither reads nor writes this pilot's profile");
+                           trf("pilot name %1 would put the save file outside the Saves folder: "
+                               "the game neither reads nor writes this pilot's profile",
+                               {quoted(name)}));
             continue;
         }
         if (!firstLine.emplace(name, i + 1).second) {
-            reportDuplicate(index, i + 1, firstLine[name], "pilot " + quoted(name));
+            reportDuplicate(index, i + 1, firstLine[name], trf("pilot %1", {quoted(name)}));
             continue;
         }
         const std::string savePath = pathOf("Saves/" + name + ".txt");
         const SaveProfile profile = SaveFile(savePath).check(m_report);
         if (!profile.found) {
-            std::string message = "pilot " + quoted(name) + " has no save file ";
-            message += savePath;
-            message += ": the hangar shows it with the values of the pilot shown before, and its "
-                       "first mission writes the file";
+            std::string message =
+                trf("pilot %1 has no save file %2: the hangar shows it with the values of the "
+                    "pilot shown before, and its first mission writes the file",
+                    {quoted(name), savePath});
             message += hintIn("Saves/", name, textFilesIn("Saves"));
             m_report.warning(index, i + 1, message);
-            m_pilotSummary.push_back("  " + name + ": no save file");
+            m_pilotSummary.push_back(trf("  %1: no save file", {name}));
             continue;
         }
         if (profile.valuesRead >= 1) {
             m_highestPilotCpu = std::max(m_highestPilotCpu, profile.cpuLoad);
         }
-        m_pilotSummary.push_back("  " + name + ": " + profileInWords(profile));
+        m_pilotSummary.push_back(trf("  %1: %2", {name, profileInWords(profile)}));
     }
 }
 
@@ -789,10 +809,10 @@ void DataCheck::checkLoot(const std::vector<Planet>& planets) {
             // A new planet of a mod has no loot, as it must; only a name close
             // to a loot planet's is likely a slip.
             const std::string hint = didYouMean(planet.name, lootPlanets);
-            const std::string message = "planet " + quoted(planet.name) +
-                                        " has no loot: winning it counts a victory but unlocks "
-                                        "nothing (the loot planets are fixed in the game)" +
-                                        hint;
+            const std::string message =
+                trf("planet %1 has no loot: winning it counts a victory but unlocks nothing (the "
+                    "loot planets are fixed in the game)%2",
+                    {quoted(planet.name), hint});
             if (hint.empty()) {
                 m_report.note(index, planet.line, message);
             } else {
@@ -806,9 +826,9 @@ void DataCheck::checkLoot(const std::vector<Planet>& planets) {
     for (const Loot& loot : kLootTable) {
         if (inIndex.count(loot.planet) == 0) {
             m_report.warning(index, 0,
-                             std::string("loot planet '") + loot.planet +
-                                 "' is not in the level index: its loot (" + lootInWords(loot) +
-                                 ") can never be won");
+                             trf("loot planet '%1' is not in the level index: its loot (%2) can "
+                                 "never be won",
+                                 {loot.planet, lootInWords(loot)}));
         }
     }
 }
@@ -825,16 +845,16 @@ void DataCheck::checkShipsCanBeFlown() {
             const auto k = static_cast<std::size_t>(id);
             if (info.mounts[k] > 0 && !weaponCanBeEarned(id)) {
                 m_report.warning(path, info.firstMountLine[k],
-                                 std::string("the ship mounts ") + weaponName(id) +
-                                     ", which no planet's loot unlocks: only a pilot whose save "
-                                     "file has it can fly this ship");
+                                 trf("the ship mounts %1, which no planet's loot unlocks: only a "
+                                     "pilot whose save file has it can fly this ship",
+                                     {weaponName(id)}));
             }
         }
         if (info.cpu > reachable) {
             m_report.warning(path, 0,
-                             "the ship needs " + std::to_string(info.cpu) +
-                                 " CPU, more than any loot or pilot's save gives (" +
-                                 std::to_string(reachable) + "): no pilot can fly it");
+                             trf("the ship needs %1 CPU, more than any loot or pilot's save "
+                                 "gives (%2): no pilot can fly it",
+                                 {std::to_string(info.cpu), std::to_string(reachable)}));
         }
     }
 }
@@ -848,9 +868,10 @@ void DataCheck::checkUnusedPlanetFolders(const std::vector<Planet>& planets) {
         const bool indexed = std::any_of(planets.begin(), planets.end(),
                                          [&](const Planet& p) { return p.name == folder; });
         if (!indexed && m_hinted.count("Levels/" + folder) == 0) {
-            m_report.warning(pathOf("Levels/" + folder), 0,
-                             "no level header of " + pathOf(kLevelIndex) + " names planet " +
-                                 quoted(folder) + ": the hangar never offers it");
+            m_report.warning(
+                pathOf("Levels/" + folder), 0,
+                trf("no level header of %1 names planet %2: the hangar never offers it",
+                    {pathOf(kLevelIndex), quoted(folder)}));
         }
     }
 }
@@ -876,9 +897,12 @@ void DataCheck::checkUnusedEnemyShapes(const std::vector<Planet>& planets) {
                 name.size() > twice.size() &&
                 name.compare(name.size() - twice.size(), twice.size(), twice) == 0;
             m_report.warning(pathOf(folder + name + ".txt"), 0,
-                             "no wave of planet " + quoted(planet.name) + " names ship " +
-                                 quoted(name) + ": the game never reads this file" +
-                                 (endsTwice ? " (its name ends in .txt twice)" : ""));
+                             trf(endsTwice ? N_("no wave of planet %1 names ship %2: the game "
+                                                "never reads this file (its name ends in .txt "
+                                                "twice)")
+                                           : N_("no wave of planet %1 names ship %2: the game "
+                                                "never reads this file"),
+                                 {quoted(planet.name), quoted(name)}));
         }
     }
 }
@@ -896,15 +920,14 @@ void DataCheck::checkUnlistedShips() {
         for (const auto& [planet, uses] : m_enemyUses) {
             const auto use = uses.find(name);
             if (use != uses.end()) {
-                enemy = "; " + use->second +
-                        " names it as an enemy, but an enemy's shape is read "
-                        "from its planet's folder, Levels/" +
-                        planet + "/";
+                enemy = trf("; %1 names it as an enemy, but an enemy's shape is read from its "
+                            "planet's folder, Levels/%2/",
+                            {use->second, planet});
                 break;
             }
         }
         m_report.warning(pathOf("Ships/" + name + ".txt"), 0,
-                         "no line of " + pathOf(kShipIndex) + " names ship " + quoted(name) +
-                             ": the hangar never offers it" + enemy);
+                         trf("no line of %1 names ship %2: the hangar never offers it%3",
+                             {pathOf(kShipIndex), quoted(name), enemy}));
     }
 }

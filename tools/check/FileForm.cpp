@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileForm.h"
 
+#include "Text/Tr.h"
+
 bool startsWithByteOrderMark(const std::string& text) {
     return text.compare(0, kByteOrderMarkSize, kByteOrderMark) == 0;
 }
@@ -30,10 +32,12 @@ std::vector<std::string> withoutForm(std::vector<std::string> lines) {
 }
 
 std::string crlfInWords(const FileForm& form) {
-    return "saved with Windows line endings: " + std::to_string(form.crlfLines) +
-           (form.crlfLines == 1 ? " line ends" : " lines end") + " with a carriage return \r";
+    return trf(form.crlfLines == 1
+                   ? N_("saved with Windows line endings: %1 line ends with a carriage return %2")
+                   : N_("saved with Windows line endings: %1 lines end with a carriage return %2"),
+               {std::to_string(form.crlfLines), "\r"});
 }
 
 std::string markInWords() {
-    return "a UTF-8 byte-order mark \xEF\xBB\xBF starts the file";
+    return trf("a UTF-8 byte-order mark %1 starts the file", {"\xEF\xBB\xBF"});
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OddBytes.h"
 
+#include "Text/Tr.h"
+
 #include <cstdio>
 
 namespace {
@@ -48,22 +50,23 @@ OddByteScan scanOddBytes(const std::string& line) {
 std::string oddByteMessage(OddByte kind, unsigned char byte, bool inShape) {
     switch (kind) {
     case OddByte::CarriageReturn:
-        return inShape ? "carriage return: it becomes an armoured cell (save the file with "
-                         "Unix line endings)"
-                       : "carriage return: the game keeps it as a character of the text (save "
-                         "the file with Unix line endings)";
+        return tr(inShape ? N_("carriage return: it becomes an armoured cell (save the file with "
+                               "Unix line endings)")
+                          : N_("carriage return: the game keeps it as a character of the text "
+                               "(save the file with Unix line endings)"));
     case OddByte::Tab:
-        return inShape ? "tab: it becomes one armoured cell, not spaces"
-                       : "tab: the game keeps it as one character, not as spaces";
+        return tr(inShape ? N_("tab: it becomes one armoured cell, not spaces")
+                          : N_("tab: the game keeps it as one character, not as spaces"));
     case OddByte::Control:
-        return "control byte " + hexByte(byte) +
-               (inShape ? ": it becomes an armoured cell" : ": the font draws it as a glyph");
+        return trf(inShape ? N_("control byte %1: it becomes an armoured cell")
+                           : N_("control byte %1: the font draws it as a glyph"),
+                   {hexByte(byte)});
     case OddByte::NonAscii:
-        return "non-ASCII byte " + hexByte(byte) +
-               (inShape ? ": each byte becomes a cell of its own, drawn as a glyph of the "
-                          "8-pixel font"
-                        : ": the 8-pixel font draws each byte as a glyph of its own, so a "
-                          "UTF-8 letter shows as wrong characters");
+        return trf(inShape ? N_("non-ASCII byte %1: each byte becomes a cell of its own, drawn as "
+                                "a glyph of the 8-pixel font")
+                           : N_("non-ASCII byte %1: the 8-pixel font draws each byte as a glyph "
+                                "of its own, so a UTF-8 letter shows as wrong characters"),
+                   {hexByte(byte)});
     }
     return "";
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Report.h"
 
+#include "Text/Tr.h"
 #include "Visible.h"
 
 #include <algorithm>
@@ -19,8 +20,9 @@ const char* severityName(Severity severity) {
     return "?";
 }
 
-std::string counted(std::size_t n, const char* word) {
-    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+// "1 error", "2 warnings": the counts' words in the language spoken.
+std::string counted(std::size_t n, const char* one, const char* many) {
+    return trf(n == 1 ? one : many, {std::to_string(n)});
 }
 
 } // namespace
@@ -78,11 +80,11 @@ void Report::print(std::ostream& out, const ReportStyle& style) const {
             out << visible(line) << '\n';
         }
         out << '\n'
-            << counted(count(Severity::Error), "error") << ", "
-            << counted(count(Severity::Warning), "warning");
+            << counted(count(Severity::Error), N_("%1 error"), N_("%1 errors")) << ", "
+            << counted(count(Severity::Warning), N_("%1 warning"), N_("%1 warnings"));
         const std::size_t notes = count(Severity::Note);
         if (notes > 0) {
-            out << ", " << counted(notes, "note");
+            out << ", " << counted(notes, N_("%1 note"), N_("%1 notes"));
         }
         out << '\n';
     }

@@ -6,6 +6,7 @@
 #include "FileForm.h"
 #include "Report.h"
 #include "Rules/SaveNumbers.h"
+#include "Text/Tr.h"
 
 #include <cctype>
 #include <fstream>
@@ -42,22 +43,24 @@ std::vector<Token> tokensOf(const std::string& text) {
 // The name of the k-th value of a save file (0-based), in a message.
 std::string valueName(std::size_t k) {
     if (k == 0) {
-        return "the CPU capacity";
+        return tr("the CPU capacity");
     }
     if (k == 1) {
-        return "the number of victories";
+        return tr("the number of victories");
     }
     if (k == kSaveCounters) {
-        return "the shield flag";
+        return tr("the shield flag");
     }
-    return std::string("the flag of ") +
-           weaponName(static_cast<int>(k - kSaveCounters - 1 + kFirstMountedWeapon));
+    return trf("the flag of %1",
+               {weaponName(static_cast<int>(k - kSaveCounters - 1 + kFirstMountedWeapon))});
 }
 
 std::string ordinal(std::size_t n) {
-    static const char* const words[] = {"first",   "second", "third", "fourth", "fifth",   "sixth",
-                                        "seventh", "eighth", "ninth", "tenth",  "eleventh"};
-    return n >= 1 && n <= kSaveValues ? words[n - 1] : std::to_string(n) + "th";
+    static const char* const words[] = {N_("first"), N_("second"), N_("third"),   N_("fourth"),
+                                        N_("fifth"), N_("sixth"),  N_("seventh"), N_("eighth"),
+                                        N_("ninth"), N_("tenth"),  N_("eleventh")};
+    return n >= 1 && n <= kSaveValues ? std::string(tr(words[n - 1]))
+                                      : trf("%1th", {std::to_string(n)});
 }
 
 // Reads value k into the profile; false when the game cannot read it.
@@ -85,13 +88,13 @@ SaveProfile SaveFile::check(Report& report) const {
         SaveProfile profile;
         profile.found = true;
         report.add(Severity::Error, m_path, 1, 1,
-                   "not a regular file: the game refuses this pilot and never writes it");
+                   tr("not a regular file: the game refuses this pilot and never writes it"));
         return profile;
     }
     SaveProfile profile = parse(text, m_path, report);
     if (!whole) {
         report.add(Severity::Error, m_path, 1, 1,
-                   "larger than 4 KB: the game refuses this pilot and never writes over it");
+                   tr("larger than 4 KB: the game refuses this pilot and never writes over it"));
     }
     return profile;
 }
@@ -102,20 +105,19 @@ SaveProfile SaveFile::parse(const std::string& text, const std::string& path, Re
     if (startsWithByteOrderMark(text)) {
         report.add(Severity::Error, path, 1, 1,
                    markInWords() +
-                       ", and the game reads it as part of the first value: it cannot read the "
-                       "CPU capacity, reads no further and keeps the previous pilot's values");
+                       tr(", and the game reads it as part of the first value: it cannot read the "
+                          "CPU capacity, reads no further and keeps the previous pilot's values"));
         return profile;
     }
     const std::vector<Token> tokens = tokensOf(text);
     for (std::size_t k = 0; k < kSaveValues && k < tokens.size(); ++k) {
         if (!readValue(k, tokens[k].text, profile)) {
             const char* expected =
-                k < kSaveCounters ? "an unsigned 32-bit decimal" : "a flag, 0 or 1";
+                k < kSaveCounters ? N_("an unsigned 32-bit decimal") : N_("a flag, 0 or 1");
             report.error(path, tokens[k].line,
-                         "the " + ordinal(k + 1) + " value, " + valueName(k) + ", is '" +
-                             tokens[k].text + "', not " + expected +
-                             ": the game reads no further and keeps the previous pilot's "
-                             "values from there");
+                         trf("the %1 value, %2, is '%3', not %4: the game reads no further and "
+                             "keeps the previous pilot's values from there",
+                             {ordinal(k + 1), valueName(k), tokens[k].text, tr(expected)}));
             return profile;
         }
         profile.valuesRead = k + 1;
@@ -123,14 +125,17 @@ SaveProfile SaveFile::parse(const std::string& text, const std::string& path, Re
     if (tokens.size() < kSaveValues) {
         const std::size_t line = tokens.empty() ? 0 : tokens.back().line;
         report.error(path, line,
-                     "the save holds " + std::to_string(tokens.size()) + " value" +
-                         (tokens.size() == 1 ? "" : "s") + " of " + std::to_string(kSaveValues) +
-                         ": " + valueName(tokens.size()) +
-                         " and the values after it keep the previous pilot's values");
+                     trf(tokens.size() == 1
+                             ? N_("the save holds %1 value of %2: %3 and the values "
+                                  "after it keep the previous pilot's values")
+                             : N_("the save holds %1 values of %2: %3 and the "
+                                  "values after it keep the previous pilot's values"),
+                         {std::to_string(tokens.size()), std::to_string(kSaveValues),
+                          valueName(tokens.size())}));
     } else if (tokens.size() > kSaveValues) {
         report.warning(path, tokens[kSaveValues].line,
-                       "values after the eleventh are never read, and the next save drops "
-                       "them");
+                       tr("values after the eleventh are never read, and the next save drops "
+                          "them"));
     }
     return profile;
 }

@@ -10,6 +10,7 @@
 #include "Rules/ShipShape.h"
 #include "Rules/WeaponTable.h"
 #include "ShapeJoins.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -134,16 +135,16 @@ bool scanShape(const std::string& path, ShapeScan& scan) {
 void reportForm(const std::string& path, const ShapeScan& scan, Report& report) {
     if (scan.byteOrderMark) {
         report.add(Severity::Warning, path, 1, 1,
-                   markInWords() + ": the game makes each of its 3 bytes an armoured cell at "
-                                   "the start of line 1");
+                   markInWords() + tr(": the game makes each of its 3 bytes an armoured cell at "
+                                      "the start of line 1"));
     }
     if (scan.crlfLines > 0) {
         FileForm form;
         form.crlfLines = scan.crlfLines;
         report.add(Severity::Warning, path, scan.firstCrlfLine, 0,
                    crlfInWords(form) +
-                       ": the game makes each an armoured cell at the end of its line, which "
-                       "the ship's author never drew (save the file with Unix line endings)");
+                       tr(": the game makes each an armoured cell at the end of its line, which "
+                          "the ship's author never drew (save the file with Unix line endings)"));
     }
 }
 
@@ -154,8 +155,9 @@ void reportOddBytes(const std::string& path, const ShapeScan& scan, Report& repo
         }
         std::string more;
         if (scan.lines[k] > 1) {
-            more = " (and on " + std::to_string(scan.lines[k] - 1) + " more line" +
-                   (scan.lines[k] > 2 ? "s" : "") + ")";
+            more = trf(scan.lines[k] > 2 ? N_(" (and on %1 more lines)")
+                                         : N_(" (and on %1 more line)"),
+                       {std::to_string(scan.lines[k] - 1)});
         }
         const std::string message =
             oddByteMessage(static_cast<OddByte>(k), scan.firstByte[k], true);
@@ -169,39 +171,33 @@ void reportOddBytes(const std::string& path, const ShapeScan& scan, Report& repo
 bool reportSize(const std::string& path, const ShapeScan& scan, Report& report) {
     if (scan.rows == 0) {
         report.error(path, 0,
-                     "the shape file is empty: the ship has no cells and is dead "
-                     "from the start");
+                     tr("the shape file is empty: the ship has no cells and is dead "
+                        "from the start"));
         return false;
     }
     const std::string limit = std::to_string(kShapeLimit);
     if (scan.width >= kShapeLimit) {
         report.error(path, scan.firstTooLongLine,
-                     "the ship is " + std::to_string(scan.width) +
-                         " columns wide: a shape "
-                         "must stay below " +
-                         limit + " columns");
+                     trf("the ship is %1 columns wide: a shape must stay below %2 columns",
+                         {std::to_string(scan.width), limit}));
     }
     if (scan.rows >= kShapeLimit) {
         report.error(path, kShapeLimit,
-                     "the ship has " + std::to_string(scan.rows) +
-                         " rows: a shape must "
-                         "stay below " +
-                         limit + " rows");
+                     trf("the ship has %1 rows: a shape must stay below %2 rows",
+                         {std::to_string(scan.rows), limit}));
     }
     if (scan.width >= kShapeLimit || scan.rows >= kShapeLimit) {
         return false;
     }
     if (scan.width > kWindowColumns) {
         report.warning(path, 0,
-                       "the ship is " + std::to_string(scan.width) +
-                           " columns wide, wider than the window (" +
-                           std::to_string(kWindowColumns) + " columns)");
+                       trf("the ship is %1 columns wide, wider than the window (%2 columns)",
+                           {std::to_string(scan.width), std::to_string(kWindowColumns)}));
     }
     if (scan.rows > kWindowRows) {
         report.warning(path, 0,
-                       "the ship has " + std::to_string(scan.rows) +
-                           " rows, taller than the window (" + std::to_string(kWindowRows) +
-                           " rows)");
+                       trf("the ship has %1 rows, taller than the window (%2 rows)",
+                           {std::to_string(scan.rows), std::to_string(kWindowRows)}));
     }
     return true;
 }
@@ -226,7 +222,7 @@ struct Astray {
 };
 
 std::string andMore(std::size_t n) {
-    return n <= 1 ? "" : " (and " + std::to_string(n - 1) + " more in the file)";
+    return n <= 1 ? "" : trf(" (and %1 more in the file)", {std::to_string(n - 1)});
 }
 
 std::string mountCodesInWords() {
@@ -275,16 +271,16 @@ void findAstrayRoles(const ShapeGrid& grid, Astray& mounts, Astray& lasers) {
             const char c = grid.at(i, j);
             if (c == '[') {
                 if (j + 1 == grid.width()) {
-                    mounts.add(i, j, "'[' at the end of its line");
+                    mounts.add(i, j, tr("'[' at the end of its line"));
                 } else if (mountWeapon(grid.at(i, j + 1)) == 0) {
                     const char next = grid.at(i, j + 1);
                     mounts.add(i, j,
-                               next == ' ' ? std::string("'[' before a blank")
-                                           : "'[' before '" + std::string(1, next) + "'");
+                               next == ' ' ? std::string(tr("'[' before a blank"))
+                                           : trf("'[' before '%1'", {std::string(1, next)}));
                 }
             } else if (c == '{' && j + 2 < grid.width() && grid.at(i, j + 2) == '}' &&
                        !isLaserColourLetter(grid.at(i, j + 1))) {
-                lasers.add(i, j, "laser '{" + std::string(1, grid.at(i, j + 1)) + "}'");
+                lasers.add(i, j, trf("laser '{%1}'", {std::string(1, grid.at(i, j + 1))}));
             }
         }
     }
@@ -304,11 +300,10 @@ void reportRoles(const std::string& path, const std::vector<std::string>& lines,
     if (hearts.size() > 1) {
         const Cell& heart = hearts.back();
         report.add(Severity::Warning, path, hearts.front().row + 1, hearts.front().column + 1,
-                   std::to_string(hearts.size()) +
-                       " heart cells 'm': the game takes the last one, at line " +
-                       std::to_string(heart.row + 1) + " column " +
-                       std::to_string(heart.column + 1) +
-                       ", as the heart, and the others are plain armour");
+                   trf("%1 heart cells 'm': the game takes the last one, at line %2 column %3, as "
+                       "the heart, and the others are plain armour",
+                       {std::to_string(hearts.size()), std::to_string(heart.row + 1),
+                        std::to_string(heart.column + 1)}));
     }
     Astray mounts;
     Astray lasers;
@@ -316,16 +311,16 @@ void reportRoles(const std::string& path, const std::vector<std::string>& lines,
     if (!mounts.cells.empty()) {
         report.add(Severity::Warning, path, mounts.cells.front().row + 1,
                    mounts.cells.front().column + 1,
-                   mounts.firstWords + ", which is no mount code (" + mountCodesInWords() +
-                       "): the game mounts no weapon there, and the cells are plain armour" +
-                       andMore(mounts.cells.size()));
+                   trf("%1, which is no mount code (%2): the game mounts no weapon there, and "
+                       "the cells are plain armour%3",
+                       {mounts.firstWords, mountCodesInWords(), andMore(mounts.cells.size())}));
     }
     if (!lasers.cells.empty()) {
         report.add(
             Severity::Warning, path, lasers.cells.front().row + 1, lasers.cells.front().column + 1,
-            lasers.firstWords + ": the letter names no laser colour (" + laserLettersInWords() +
-                "), so the game draws a white beam, half transparent: a grey one" +
-                andMore(lasers.cells.size()));
+            trf("%1: the letter names no laser colour (%2), so the game draws a white beam, half "
+                "transparent: a grey one%3",
+                {lasers.firstWords, laserLettersInWords(), andMore(lasers.cells.size())}));
     }
 }
 
@@ -369,16 +364,19 @@ void reportLoose(const std::string& path, const ShipShape& shape, const ShapeJoi
         list += (list.empty() ? "" : ", ") + place;
     }
     if (order.size() > places.size()) {
-        list += " and " + std::to_string(order.size() - places.size()) + " more";
+        list += trf(" and %1 more", {std::to_string(order.size() - places.size())});
     }
     const bool one = order.size() == 1;
     report.add(Severity::Error, path, order.front().first + 1u, order.front().second + 1u,
-               std::string(one ? "1 cell is" : std::to_string(order.size()) + " cells are") +
-                   " not joined to the heart, at line:column " + list +
-                   ": a cell holds to the heart only side by side through other cells, never "
-                   "by a corner, so the ship carries " +
-                   (one ? "it" : "them") + " only until its armour is first hit; then " +
-                   (one ? "it breaks" : "they break") + " away as debris");
+               trf(one ? N_("1 cell is not joined to the heart, at line:column %2: a cell holds "
+                            "to the heart only side by side through other cells, never by a "
+                            "corner, so the ship carries it only until its armour is first hit; "
+                            "then it breaks away as debris")
+                       : N_("%1 cells are not joined to the heart, at line:column %2: a cell "
+                            "holds to the heart only side by side through other cells, never by "
+                            "a corner, so the ship carries them only until its armour is first "
+                            "hit; then they break away as debris"),
+                   {std::to_string(order.size()), list}));
 }
 
 void reportNecks(const std::string& path, const ShipShape& shape, const ShapeJoins& joins,
@@ -392,26 +390,27 @@ void reportNecks(const std::string& path, const ShipShape& shape, const ShapeJoi
     const std::string cells = std::to_string(shape.cellCount());
     const ShapeCell& first = told.front().cell;
     if (told.size() == 1) {
-        report.add(Severity::Note, path, first.row + 1u, fileColumn(first, shape, mirrored) + 1u,
-                   "the ship hangs on a neck: when the cell at " + placeOf(first, shape, mirrored) +
-                       " (line:column) is shot away, " + std::to_string(told.front().cutOff) +
-                       " of the ship's " + cells + " cells break off with it as debris");
+        report.add(
+            Severity::Note, path, first.row + 1u, fileColumn(first, shape, mirrored) + 1u,
+            trf("the ship hangs on a neck: when the cell at %1 (line:column) is shot away, "
+                "%2 of the ship's %3 cells break off with it as debris",
+                {placeOf(first, shape, mirrored), std::to_string(told.front().cutOff), cells}));
         return;
     }
     std::string list;
     for (std::size_t k = 0; k < told.size() && k < kNecksTold; ++k) {
-        list += std::string(k == 0 ? "" : ", ") + placeOf(told[k].cell, shape, mirrored) +
-                " holds " + std::to_string(told[k].cutOff) + (k == 0 ? " cells" : "");
+        list += std::string(k == 0 ? "" : ", ") +
+                trf(k == 0 ? N_("%1 holds %2 cells") : N_("%1 holds %2"),
+                    {placeOf(told[k].cell, shape, mirrored), std::to_string(told[k].cutOff)});
     }
     if (told.size() > kNecksTold) {
-        list += ", and " + std::to_string(told.size() - kNecksTold) + " more";
+        list += trf(", and %1 more", {std::to_string(told.size() - kNecksTold)});
     }
     report.add(Severity::Note, path, first.row + 1u, fileColumn(first, shape, mirrored) + 1u,
-               "the ship hangs on " + std::to_string(told.size()) +
-                   " necks, single cells that each hold a part of it to the heart: when one is "
-                   "shot away, its part breaks off with it as debris (line:column, of the "
-                   "ship's " +
-                   cells + " cells): " + list);
+               trf("the ship hangs on %1 necks, single cells that each hold a part of it to the "
+                   "heart: when one is shot away, its part breaks off with it as debris "
+                   "(line:column, of the ship's %2 cells): %3",
+                   {std::to_string(told.size()), cells, list}));
 }
 
 // A line with no cell between lines with cells: the game keeps it as a row.
@@ -433,13 +432,14 @@ void reportBlankLines(const std::string& path, const std::vector<std::string>& l
     }
     std::string more;
     if (blank.size() > 1) {
-        more = " (and " + std::to_string(blank.size() - 1) + " more, the last on line " +
-               std::to_string(blank.back()) + ")";
+        more = trf(" (and %1 more, the last on line %2)",
+                   {std::to_string(blank.size() - 1), std::to_string(blank.back())});
     }
     report.add(Severity::Warning, path, blank.front(), 0,
-               "blank line inside the shape" + more +
-                   ": the game keeps every line as a row of the ship, so a blank one is a row "
-                   "of empty cells, a gap across the whole ship that no cell is joined over");
+               trf("blank line inside the shape%1: the game keeps every line as a row of the "
+                   "ship, so a blank one is a row of empty cells, a gap across the whole ship "
+                   "that no cell is joined over",
+                   {more}));
 }
 
 } // namespace
@@ -490,16 +490,16 @@ void ShapeCheck::readAsTheGame(ShapeInfo& info, bool hasHeartMark, Report& repor
     if (!hasHeartMark) {
         if (info.alive) {
             report.warning(m_path, 1,
-                           "no heart cell 'm': the cell at column 1 of line 1 stands in as "
-                           "the heart, and the ship dies with it");
+                           tr("no heart cell 'm': the cell at column 1 of line 1 stands in as "
+                              "the heart, and the ship dies with it"));
         } else {
             report.error(m_path, 1,
-                         "no heart cell 'm', and the cell at column 1 of line 1 that stands in "
-                         "for it is blank: the ship is dead from the start");
+                         tr("no heart cell 'm', and the cell at column 1 of line 1 that stands in "
+                            "for it is blank: the ship is dead from the start"));
         }
     } else if (!info.alive) {
         report.error(m_path, shape.heartRow + 1u,
-                     "the heart cell has no armour: the ship is dead from the start");
+                     tr("the heart cell has no armour: the ship is dead from the start"));
     }
     reportRoles(m_path, lines, report);
     reportBlankLines(m_path, lines, report);
@@ -510,10 +510,9 @@ void ShapeCheck::readAsTheGame(ShapeInfo& info, bool hasHeartMark, Report& repor
     }
     if (info.shieldCells > kMaxShieldCells) {
         report.error(m_path, shape.shields[kMaxShieldCells].row + 1u,
-                     std::to_string(info.shieldCells) +
-                         " shield cells \"()\": the shield "
-                         "holds at most " +
-                         std::to_string(kMaxShieldCells) + " (" + std::to_string(kShieldPerCell) +
-                         " points each in 16 bits)");
+                     trf("%1 shield cells \"()\": the shield holds at most %2 (%3 points each "
+                         "in 16 bits)",
+                         {std::to_string(info.shieldCells), std::to_string(kMaxShieldCells),
+                          std::to_string(kShieldPerCell)}));
     }
 }

@@ -5,6 +5,7 @@
 #include "NameHints.h"
 #include "Report.h"
 #include "Rules/SoundNames.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -63,7 +64,7 @@ unsigned long littleEndian32(const std::string& bytes, std::size_t at) {
 std::string wavProblem(const std::string& path) {
     const std::string bytes = headOf(path, 1u << 16u);
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
-        return "it is not a RIFF WAVE file";
+        return tr("it is not a RIFF WAVE file");
     }
     bool format = false;
     std::size_t at = 12;
@@ -74,13 +75,13 @@ std::string wavProblem(const std::string& path) {
             format = true;
         } else if (id == "data") {
             if (!format) {
-                return "its sound data comes before its format chunk";
+                return tr("its sound data comes before its format chunk");
             }
-            return size == 0 ? "it holds no sound" : "";
+            return size == 0 ? tr("it holds no sound") : "";
         }
         at += 8 + size + (size % 2);
     }
-    return format ? "it holds no sound data" : "it has no format chunk";
+    return tr(format ? N_("it holds no sound data") : N_("it has no format chunk"));
 }
 
 // An Ogg Vorbis stream starts with a page whose first packet is Vorbis's
@@ -88,11 +89,11 @@ std::string wavProblem(const std::string& path) {
 std::string oggProblem(const std::string& path) {
     const std::string bytes = headOf(path, 512);
     if (bytes.size() < 27 || bytes.compare(0, 4, "OggS") != 0) {
-        return "it is not an Ogg file";
+        return tr("it is not an Ogg file");
     }
     const std::size_t packet = 27 + static_cast<unsigned char>(bytes[26]);
     if (bytes.size() < packet + 7 || bytes.compare(packet, 7, "\x01vorbis") != 0) {
-        return "it is an Ogg file without Vorbis sound";
+        return tr("it is an Ogg file without Vorbis sound");
     }
     return "";
 }
@@ -105,8 +106,8 @@ void SoundCheck::check(Report& report) const {
     std::error_code ec;
     if (!fs::is_directory(m_folder, ec)) {
         report.note(m_folder, 0,
-                    "there is no sound folder: the game plays without its sounds, and says so "
-                    "with one line on standard error");
+                    tr("there is no sound folder: the game plays without its sounds, and says so "
+                       "with one line on standard error"));
         return;
     }
     std::vector<fs::path> files;
@@ -134,8 +135,8 @@ void SoundCheck::check(Report& report) const {
         }
         if (!isSoundEnding(ending)) {
             report.warning(path, 0,
-                           "the game reads only sound files ending in .wav or .ogg: it never "
-                           "plays this one" +
+                           tr("the game reads only sound files ending in .wav or .ogg: it never "
+                              "plays this one") +
                                didYouMean(file.filename().string(),
                                           {stem + kSoundEndings[0], stem + kSoundEndings[1]}));
             continue;
@@ -143,14 +144,14 @@ void SoundCheck::check(Report& report) const {
         const SoundName* sound = soundNamed(stem);
         if (sound == nullptr) {
             report.warning(path, 0,
-                           "'" + stem + "' is no sound of the game: it never plays this file" +
-                               didYouMean(stem, names));
+                           trf("'%1' is no sound of the game: it never plays this file%2",
+                               {stem, didYouMean(stem, names)}));
             continue;
         }
         if (ending == kSoundEndings[1] && wavs.count(stem) > 0) {
             report.warning(path, 0,
-                           "never read: the game plays " + stem + kSoundEndings[0] +
-                               " when both are there");
+                           trf("never read: the game plays %1 when both are there",
+                               {stem + kSoundEndings[0]}));
             continue;
         }
         found.insert(stem);
@@ -158,14 +159,14 @@ void SoundCheck::check(Report& report) const {
             ending == kSoundEndings[0] ? wavProblem(path) : oggProblem(path);
         if (!problem.empty()) {
             report.warning(path, 0,
-                           "the game cannot read this sound (" + problem +
-                               "): that sound stays silent (" + sound->what + ")");
+                           trf("the game cannot read this sound (%1): that sound stays silent (%2)",
+                               {problem, sound->what}));
         }
     }
     if (found.empty()) {
         report.note(m_folder, 0,
-                    "the sound folder holds no .wav or .ogg file: the game plays without its "
-                    "sounds");
+                    tr("the sound folder holds no .wav or .ogg file: the game plays without its "
+                       "sounds"));
         return;
     }
     std::vector<const SoundName*> missing;
@@ -177,9 +178,9 @@ void SoundCheck::check(Report& report) const {
     if (missing.size() <= kMissingOneByOne) {
         for (const SoundName* sound : missing) {
             report.warning(m_folder, 0,
-                           std::string("no ") + sound->name + kSoundEndings[0] + " or " +
-                               sound->name + kSoundEndings[1] + ": that sound stays silent (" +
-                               sound->what + ")");
+                           trf("no %1 or %2: that sound stays silent (%3)",
+                               {sound->name + std::string(kSoundEndings[0]),
+                                sound->name + std::string(kSoundEndings[1]), sound->what}));
         }
         return;
     }
@@ -188,9 +189,6 @@ void SoundCheck::check(Report& report) const {
         list += (list.empty() ? "" : ", ") + std::string(sound->name);
     }
     report.warning(m_folder, 0,
-                   std::to_string(missing.size()) + " of the game's " +
-                       std::to_string(kSoundCount) +
-                       " sounds have no .wav or .ogg file, and "
-                       "stay silent: " +
-                       list);
+                   trf("%1 of the game's %2 sounds have no .wav or .ogg file, and stay silent: %3",
+                       {std::to_string(missing.size()), std::to_string(kSoundCount), list}));
 }

@@ -5,6 +5,7 @@
 #include "FileForm.h"
 #include "Report.h"
 #include "Rules/GameLimits.h"
+#include "Text/Tr.h"
 #include "TextMap.h"
 
 #include <algorithm>
@@ -24,8 +25,8 @@ constexpr std::size_t kNone = std::string::npos;
 
 enum Slot : std::size_t { kName, kPosition, kDelay, kSlots };
 
-const char* const kSlotNames[kSlots] = {"name", "position", "delay"};
-const char* const kNotANumber = "not a number from -32768 to 32767";
+const char* const kSlotNames[kSlots] = {N_("name"), N_("position"), N_("delay")};
+const char* const kNotANumber = N_("not a number from -32768 to 32767");
 
 // Where the game read one field of a record, in bytes of the text.
 struct Span {
@@ -236,8 +237,11 @@ void WaveView::reportLines(const std::string& path, Report& report) const {
     }
     if (untold > 0) {
         report.add(Severity::Warning, path, firstUntold, 0,
-                   plural(untold, "more line") +
-                       " from here on hold other than one record of three words");
+                   trf(untold == 1 ? N_("%1 more line from here on hold other than one record of "
+                                        "three words")
+                                   : N_("%1 more lines from here on hold other than one record of "
+                                        "three words"),
+                       {std::to_string(untold)}));
     }
 }
 
@@ -318,9 +322,9 @@ std::string WaveView::restOfFile(std::size_t offset) const {
     const std::size_t line = m_map.lineOf(offset);
     const std::size_t lastLine = m_map.words().back().line;
     if (lastLine == line) {
-        return " (the rest of line " + std::to_string(line) + " is never read)";
+        return trf(" (the rest of line %1 is never read)", {std::to_string(line)});
     }
-    return " (the rest of the file, to line " + std::to_string(lastLine) + ", is never read)";
+    return trf(" (the rest of the file, to line %1, is never read)", {std::to_string(lastLine)});
 }
 
 void WaveView::reportStop(const std::string& path, Report& report) const {
@@ -329,9 +333,11 @@ void WaveView::reportStop(const std::string& path, Report& report) const {
     } else if (m_reading.stop == WaveStop::RecordLimit) {
         const bool one = m_reading.unread == 1;
         report.add(Severity::Error, path, m_reading.line, m_reading.column,
-                   "the game reads only the first " + std::to_string(kMaxFoesPerWave) +
-                       " ships of a wave; " + std::to_string(m_reading.unread) +
-                       (one ? " record is" : " records are") + " left unread");
+                   trf(one ? N_("the game reads only the first %1 ships of a wave; %2 record is "
+                                "left unread")
+                           : N_("the game reads only the first %1 ships of a wave; %2 records are "
+                                "left unread"),
+                       {std::to_string(kMaxFoesPerWave), std::to_string(m_reading.unread)}));
     }
 }
 
@@ -342,27 +348,26 @@ void WaveView::reportUnreadable(const std::string& path, Report& report) const {
     const std::string name = quoted(record.shipName);
     if (m_reading.word.empty()) {
         report.add(Severity::Error, path, record.line, record.column,
-                   "record cut short: ship " + name + " has no " + kSlotNames[slot] +
-                       " (the game takes 0)");
+                   trf("record cut short: ship %1 has no %2 (the game takes 0)",
+                       {name, tr(kSlotNames[slot])}));
         return;
     }
     const Span& failed = spans[slot];
     const std::string word = quoted(m_reading.word);
-    const std::string stop = ": the game takes 0 and reads no further in this file";
+    const std::string stop = tr(": the game takes 0 and reads no further in this file");
     const std::size_t k = m_map.wordAt(failed.offset);
     const TextWord* whole = k < m_map.words().size() ? &m_map.words()[k] : nullptr;
     // The tail of a word whose head the game read as the position: the
     // position is the field its author got wrong.
     if (whole != nullptr && whole->offset < failed.offset && slot == kDelay &&
         spans[kPosition].offset == whole->offset) {
-        report.add(Severity::Error, path, whole->line, whole->column,
-                   "the position of ship " + name + " is " +
-                       quoted(m_map.text().substr(whole->offset, whole->length)) + ", " +
-                       kNotANumber + ": the game reads " + quoted(textOf(spans[kPosition])) +
-                       " as the position and takes the rest, " + word +
-                       ", as the delay, which is no number either; it takes 0 for it and reads "
-                       "no further in this file" +
-                       restOfFile(failed.end()));
+        report.add(
+            Severity::Error, path, whole->line, whole->column,
+            trf("the position of ship %1 is %2, %3: the game reads %4 as the position "
+                "and takes the rest, %5, as the delay, which is no number either; it takes "
+                "0 for it and reads no further in this file%6",
+                {name, quoted(m_map.text().substr(whole->offset, whole->length)), tr(kNotANumber),
+                 quoted(textOf(spans[kPosition])), word, restOfFile(failed.end())}));
         return;
     }
     const std::vector<std::size_t> words = m_map.wordsOfLine(m_reading.line);
@@ -371,16 +376,20 @@ void WaveView::reportUnreadable(const std::string& path, Report& report) const {
                          m_map.words()[words[kName]].offset == spans[kName].offset;
     if (inPlace) {
         report.add(Severity::Error, path, m_reading.line, m_reading.column,
-                   "the " + std::string(kSlotNames[slot]) + " of ship " + name + " is " + word +
-                       ", " + kNotANumber + stop + restOfFile(failed.end()));
+                   trf("the %1 of ship %2 is %3, %4%5%6",
+                       {tr(kSlotNames[slot]), name, word, tr(kNotANumber), stop,
+                        restOfFile(failed.end())}));
         return;
     }
     const std::size_t nameLine = lineOf(spans[kName]);
     report.add(Severity::Error, path, m_reading.line, m_reading.column,
-               "reading word by word, the game takes " + word + " as the " + kSlotNames[slot] +
-                   " of ship " + name +
-                   (nameLine == m_reading.line ? "" : " from line " + std::to_string(nameLine)) +
-                   ", and it is " + kNotANumber + stop + restOfFile(failed.end()));
+               trf(nameLine == m_reading.line
+                       ? N_("reading word by word, the game takes %1 as the %2 of ship %3, and it "
+                            "is %5%6%7")
+                       : N_("reading word by word, the game takes %1 as the %2 of ship %3 from "
+                            "line %4, and it is %5%6%7"),
+                   {word, tr(kSlotNames[slot]), name, std::to_string(nameLine), tr(kNotANumber),
+                    stop, restOfFile(failed.end())}));
 }
 
 std::vector<WaveEntry> WaveView::entries() const {
@@ -456,17 +465,19 @@ std::vector<WaveEntry> WaveFile::check(const std::string& text, const WaveReadin
 // The mark is read as bytes of the first word: glued to the first ship's
 // name, or, before whitespace, a name of its own that shifts every record.
 void WaveFile::reportMark(const WaveReading& reading, const std::string& path, Report& report) {
-    std::string consequence = "a wave that the game reads as no record";
+    std::string consequence = tr("a wave that the game reads as no record");
     if (!reading.records.empty()) {
         const std::string& first = reading.records.front().shipName;
         consequence = first.size() > kByteOrderMarkSize
-                          ? "the first ship's name, '" + first +
-                                "', which names no shape file: that ship is empty and dead "
-                                "from the start"
-                          : "a ship name of its own, so every record after it is read one "
-                            "word off";
+                          ? trf("the first ship's name, '%1', which names no shape file: that "
+                                "ship is empty and dead from the start",
+                                {first})
+                          : std::string(tr("a ship name of its own, so every record after it is "
+                                           "read one word off"));
     }
     report.add(Severity::Error, path, 1, 1,
-               markInWords() + ", and the game reads it as part of the first word: " + consequence +
-                   " (save the file without the mark; the rest of this check reads it so)");
+               markInWords() + trf(", and the game reads it as part of the first word: %1 (save "
+                                   "the file without the mark; the rest of this check reads it "
+                                   "so)",
+                                   {consequence}));
 }

@@ -4,6 +4,7 @@
 #include "CheckTables.h"
 #include "Report.h"
 #include "Rules/GameLimits.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -52,7 +53,7 @@ bool onScreenRows(const WaveFlight& flight) {
 }
 
 std::string shipOf(const WaveFlight& flight) {
-    return "enemy ship " + quoted(flight.entry->record.shipName);
+    return trf("enemy ship %1", {quoted(flight.entry->record.shipName)});
 }
 
 long floorDiv(long a, long b) {
@@ -110,8 +111,8 @@ bool boxesMeet(const WaveFlight& a, const WaveFlight& b) {
 std::string secondsOf(long frames) {
     const long hundredths = (frames * kFrameMilliseconds + 5) / 10;
     const long cents = hundredths % 100;
-    return std::to_string(hundredths / 100) + "." + (cents < 10 ? "0" : "") +
-           std::to_string(cents) + " s";
+    return trf("%1.%2 s",
+               {std::to_string(hundredths / 100), (cents < 10 ? "0" : "") + std::to_string(cents)});
 }
 
 void checkTimeline(const std::string& wavePath, const std::vector<WaveFlight>& flights,
@@ -131,11 +132,11 @@ void checkTimeline(const std::string& wavePath, const std::vector<WaveFlight>& f
     const WaveEntry& firstEntry = *first.flight->entry;
     if (first.enter * kFrameMilliseconds > kLongestEmptyScreen) {
         report.add(Severity::Warning, wavePath, firstEntry.delayLine, firstEntry.delayColumn,
-                   shipOf(*first.flight) + ", the first of its wave to come on screen, comes " +
-                       secondsOf(first.enter) + " after the wave starts (its delay of " +
-                       std::to_string(firstEntry.record.shipLate) +
-                       " is in pixels, flown at 1 pixel a frame, 62.5 frames a second): the "
-                       "screen stays empty that long");
+                   trf("%1, the first of its wave to come on screen, comes %2 after the wave "
+                       "starts (its delay of %3 is in pixels, flown at 1 pixel a frame, 62.5 "
+                       "frames a second): the screen stays empty that long",
+                       {shipOf(*first.flight), secondsOf(first.enter),
+                        std::to_string(firstEntry.record.shipLate)}));
     }
     const Span* lastOut = &first;
     for (std::size_t k = 1; k < spans.size(); ++k) {
@@ -143,15 +144,13 @@ void checkTimeline(const std::string& wavePath, const std::vector<WaveFlight>& f
         if (span.enter > lastOut->leave) {
             const WaveEntry& entry = *span.flight->entry;
             report.add(Severity::Warning, wavePath, entry.delayLine, entry.delayColumn,
-                       shipOf(*span.flight) + " comes on screen " + secondsOf(span.enter) +
-                           " after the wave starts, when every ship before it has left (the "
-                           "last to leave, " +
-                           shipOf(*lastOut->flight) + " of line " +
-                           std::to_string(lastOut->flight->entry->record.line) + ", at " +
-                           secondsOf(lastOut->leave) +
-                           "): the player must shoot them all down before they get past the "
-                           "right edge, and then faces an empty screen for at least " +
-                           secondsOf(span.enter - lastOut->leave));
+                       trf("%1 comes on screen %2 after the wave starts, when every ship before it "
+                           "has left (the last to leave, %3 of line %4, at %5): the player must "
+                           "shoot them all down before they get past the right edge, and then "
+                           "faces an empty screen for at least %6",
+                           {shipOf(*span.flight), secondsOf(span.enter), shipOf(*lastOut->flight),
+                            std::to_string(lastOut->flight->entry->record.line),
+                            secondsOf(lastOut->leave), secondsOf(span.enter - lastOut->leave)}));
         }
         if (span.leave > lastOut->leave) {
             lastOut = &span;
@@ -185,21 +184,26 @@ void checkOverlaps(const std::string& wavePath, const std::vector<WaveFlight>& f
                     std::count_if(row.begin(), row.end(), [](char c) { return c != ' '; }));
             }
             report.add(Severity::Warning, wavePath, record.line, record.column,
-                       shipOf(flights[b]) + " lies on " + shipOf(flights[a]) + " of line " +
-                           std::to_string(flights[a].entry->record.line) + ": " +
-                           std::to_string(covered) + " of its " + std::to_string(cells) +
-                           " cells cover cells of that ship, and as every enemy flies at the "
-                           "same speed, they stay so for the whole flight: the game draws the "
-                           "later over the earlier" +
-                           (covered == cells ? ", and the player sees one ship where there are two"
-                                             : std::string()));
+                       trf(covered == cells
+                               ? N_("%1 lies on %2 of line %3: %4 of its %5 cells cover cells of "
+                                    "that ship, and as every enemy flies at the same speed, they "
+                                    "stay so for the whole flight: the game draws the later over "
+                                    "the earlier, and the player sees one ship where there are two")
+                               : N_("%1 lies on %2 of line %3: %4 of its %5 cells cover cells of "
+                                    "that ship, and as every enemy flies at the same speed, they "
+                                    "stay so for the whole flight: the game draws the later over "
+                                    "the earlier"),
+                           {shipOf(flights[b]), shipOf(flights[a]),
+                            std::to_string(flights[a].entry->record.line), std::to_string(covered),
+                            std::to_string(cells)}));
             ++told;
             break;
         }
     }
     if (untold > 0) {
         report.add(Severity::Warning, wavePath, firstUntold, 0,
-                   std::to_string(untold) + " more ship" + (untold == 1 ? "" : "s") +
-                       " from here on lie on a ship before them");
+                   trf(untold == 1 ? N_("%1 more ship from here on lie on a ship before them")
+                                   : N_("%1 more ships from here on lie on a ship before them"),
+                       {std::to_string(untold)}));
     }
 }
