@@ -331,13 +331,7 @@ TEST_F(SoundFightTest, EveryWeaponIsAsLoudAsTheOthersWithinThreeLu) {
             loudest = std::max(loudest, lufs);
         }
         report(ally ? "player weapon spread" : "enemy weapon spread", loudest - quietest, "LU");
-        // The enemies play the player's sounds slowed, which shifts them
-        // through the ear's weighting: their own sounds are still to come.
-        if (ally) {
-            EXPECT_LE(loudest - quietest, 3.0);
-        } else {
-            EXPECT_LE(loudest - quietest, 5.0);
-        }
+        EXPECT_LE(loudest - quietest, 3.0) << (ally ? "the player's" : "the enemies'");
     }
     // The enemies' fire under the player's own, so that the player's stands out.
     const double under = volleyLoudness(true, 1, *s_sounds) - volleyLoudness(false, 1, *s_sounds);

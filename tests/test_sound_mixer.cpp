@@ -324,6 +324,41 @@ TEST(MissionTracks, TheCampaignPlaysThreeActsInTheOrderOfItsPlanets) {
     EXPECT_EQ(missionTrack("APlanetOfMyOwn"), SoundId::MusicAct1);
 }
 
+TEST(MissionTracks, EachActHasItsLastWaveVariation) {
+    std::vector<SoundId> variations;
+    for (const SoundId act : {SoundId::MusicAct1, SoundId::MusicAct2, SoundId::MusicAct3}) {
+        const SoundId last = lastWaveTrack(act);
+        EXPECT_NE(last, act);
+        EXPECT_TRUE(soundName(last).music);
+        variations.push_back(last);
+    }
+    std::sort(variations.begin(), variations.end());
+    EXPECT_EQ(std::unique(variations.begin(), variations.end()), variations.end());
+    EXPECT_EQ(lastWaveTrack(SoundId::MusicHangar), SoundId::MusicHangar);
+}
+
+struct LastWaveCase {
+    const char* what;
+    unsigned waves;
+    unsigned wave;
+    bool last;
+};
+
+TEST(MissionTracks, TheLastWaveIsTheOneWithNoWaveFileAfterIt) {
+    const LastWaveCase cases[] = {
+        {"the third of three", 3, 3, true},  {"the second of three", 3, 2, false},
+        {"the first of three", 3, 1, false}, {"the only wave: the act's own theme", 1, 1, false},
+        {"the second of two", 2, 2, true},
+    };
+    for (const LastWaveCase& c : cases) {
+        ScratchDir scratch;
+        for (unsigned wave = 1; wave <= c.waves; ++wave) {
+            writeFile("Levels/Alpha/w_" + std::to_string(wave) + ".txt", "scout 10 0\n");
+        }
+        EXPECT_EQ(isLastWave("Alpha", c.wave), c.last) << c.what;
+    }
+}
+
 TEST(SoundNames, EveryNameIsAPlainFileNameOfItsOwn) {
     for (std::size_t i = 0; i < kSoundCount; ++i) {
         const std::string name = kSoundNames[i].name;
