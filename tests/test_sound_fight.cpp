@@ -244,9 +244,15 @@ protected:
         return n;
     }
 
+    // A figure of the mix: on standard output, in the test's record, and on
+    // a line of the file KORVATH_MIX_FIGURES names (the benchmark's target
+    // korvath_mix_figures gathers them there).
     static void report(const char* what, double value, const char* unit) {
         std::printf("mix figure: %s %.2f %s\n", what, value, unit);
         ::testing::Test::RecordProperty(what, std::to_string(value));
+        if (const char* path = std::getenv("KORVATH_MIX_FIGURES")) {
+            std::ofstream(path, std::ios::app) << what << " " << value << " " << unit << "\n";
+        }
     }
 
     static RenderedSounds* s_sounds;
