@@ -584,4 +584,36 @@ TEST_F(SoundFightTest, SoundsThePlayerMustTellApartAreUnalike) {
     }
 }
 
+// The hangar's sounds against its music, each alone through the mixer: the
+// refusal (a cue the player must hear) and the steps of its lists sit near
+// the music's level, neither lost under it nor far over it.
+TEST_F(SoundFightTest, TheHangarsSoundsSitByItsMusic) {
+    auto heardAlone = [&](SoundId sound, bool music) {
+        Mixer mixer(kRate);
+        if (music) {
+            mixer.music().play(1, s_sounds->of(sound), true, 0);
+        } else {
+            GameEvent event;
+            event.kind = sound == SoundId::ShipRefused ? GameEventKind::ShipRefused
+                                                       : GameEventKind::ListMove;
+            Cue cue;
+            EXPECT_TRUE(cueFor(event, cue));
+            mixer.play(0, s_sounds->of(cue.sound), cue.gain, cue.speed, cue.pan, cue.priority);
+        }
+        const std::size_t frames = music ? 20 * kRate : kRate;
+        std::vector<Sint16> out(2 * frames);
+        mixer.mix(out.data(), frames);
+        return Loudness::integrated(asFloats(out), 2, kRate);
+    };
+    const double music = heardAlone(SoundId::MusicHangar, true);
+    const double refused = heardAlone(SoundId::ShipRefused, false);
+    const double step = heardAlone(SoundId::ListMove, false);
+    report("hangar refusal against its music", refused - music, "LU");
+    report("hangar list step against its music", step - music, "LU");
+    EXPECT_GT(refused - music, -3.0);
+    EXPECT_LT(refused - music, 4.0);
+    EXPECT_GT(step - music, -10.0);
+    EXPECT_LT(step - music, refused - music);
+}
+
 } // namespace

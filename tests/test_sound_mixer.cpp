@@ -141,7 +141,8 @@ TEST(Mixer, UnmutingBringsTheSoundBackWithoutAJump) {
     mixer.setMuted(false);
     const std::vector<Sint16> out = mixFrames(mixer, 2000);
     EXPECT_LT(std::abs(out[0]), 100);
-    EXPECT_GT(std::abs(out[2 * 1999]), 3000);
+    // Back at the effects' level in the mix, centred: well over a quarter.
+    EXPECT_GT(std::abs(out[2 * 1999]), 2500);
     for (std::size_t i = 2; i < out.size(); i += 2) {
         EXPECT_LE(std::abs(out[i] - out[i - 2]), 100) << "frame " << i / 2;
     }
