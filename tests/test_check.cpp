@@ -360,14 +360,15 @@ const BrokenData kBrokenData[] = {
      "sound stays silent (the Gun fires)",
      2, 0},
     {"SoundMissingFromASoundFolder", "sound_unreadable", "", W, "Sounds:0",
-     "35 of the game's 36 sounds have no .wav or .ogg file, and stay silent: "
+     "38 of the game's 39 sounds have no .wav or .ogg file, and stay silent: "
      "cutter, disper, protoseeker, missile, brexit, hecto, sniper, "
      "armour_hit, shield_hit, break_up, explosion_small, explosion_medium, "
      "explosion_large, player_hit, player_lost, enemy_escaped, wave_start, "
      "mission_complete, list_move, ship_refused, launch, enemy_gun, enemy_cutter, "
      "enemy_disper, enemy_protoseeker, enemy_missile, enemy_brexit, enemy_hecto, "
      "enemy_sniper, music_hangar, "
-     "music_act1, music_act2, music_act3, sting_win, sting_loss",
+     "music_act1, music_act2, music_act3, music_act1_last, music_act2_last, "
+     "music_act3_last, sting_win, sting_loss",
      2, 0},
     {"SoundWithAnotherEnding", "sound_wrong_ending", "", W, "Sounds/gun.mp3:0",
      "the game reads only sound files ending in .wav or .ogg: it never plays "

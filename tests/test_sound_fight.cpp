@@ -244,9 +244,15 @@ protected:
         return n;
     }
 
+    // A figure of the mix: on standard output, in the test's record, and on
+    // a line of the file KORVATH_MIX_FIGURES names (the benchmark's target
+    // korvath_mix_figures gathers them there).
     static void report(const char* what, double value, const char* unit) {
         std::printf("mix figure: %s %.2f %s\n", what, value, unit);
         ::testing::Test::RecordProperty(what, std::to_string(value));
+        if (const char* path = std::getenv("KORVATH_MIX_FIGURES")) {
+            std::ofstream(path, std::ios::app) << what << " " << value << " " << unit << "\n";
+        }
     }
 
     static RenderedSounds* s_sounds;
@@ -331,13 +337,7 @@ TEST_F(SoundFightTest, EveryWeaponIsAsLoudAsTheOthersWithinThreeLu) {
             loudest = std::max(loudest, lufs);
         }
         report(ally ? "player weapon spread" : "enemy weapon spread", loudest - quietest, "LU");
-        // The enemies play the player's sounds slowed, which shifts them
-        // through the ear's weighting: their own sounds are still to come.
-        if (ally) {
-            EXPECT_LE(loudest - quietest, 3.0);
-        } else {
-            EXPECT_LE(loudest - quietest, 5.0);
-        }
+        EXPECT_LE(loudest - quietest, 3.0) << (ally ? "the player's" : "the enemies'");
     }
     // The enemies' fire under the player's own, so that the player's stands out.
     const double under = volleyLoudness(true, 1, *s_sounds) - volleyLoudness(false, 1, *s_sounds);
@@ -582,6 +582,38 @@ TEST_F(SoundFightTest, SoundsThePlayerMustTellApartAreUnalike) {
         const double alike = likeness(own, SampleView{slowed.data(), slowed.size() / 2});
         EXPECT_GT(alike, kMostAlike) << soundName(sound).name << " a little lower";
     }
+}
+
+// The hangar's sounds against its music, each alone through the mixer: the
+// refusal (a cue the player must hear) and the steps of its lists sit near
+// the music's level, neither lost under it nor far over it.
+TEST_F(SoundFightTest, TheHangarsSoundsSitByItsMusic) {
+    auto heardAlone = [&](SoundId sound, bool music) {
+        Mixer mixer(kRate);
+        if (music) {
+            mixer.music().play(1, s_sounds->of(sound), true, 0);
+        } else {
+            GameEvent event;
+            event.kind = sound == SoundId::ShipRefused ? GameEventKind::ShipRefused
+                                                       : GameEventKind::ListMove;
+            Cue cue;
+            EXPECT_TRUE(cueFor(event, cue));
+            mixer.play(0, s_sounds->of(cue.sound), cue.gain, cue.speed, cue.pan, cue.priority);
+        }
+        const std::size_t frames = music ? 20 * kRate : kRate;
+        std::vector<Sint16> out(2 * frames);
+        mixer.mix(out.data(), frames);
+        return Loudness::integrated(asFloats(out), 2, kRate);
+    };
+    const double music = heardAlone(SoundId::MusicHangar, true);
+    const double refused = heardAlone(SoundId::ShipRefused, false);
+    const double step = heardAlone(SoundId::ListMove, false);
+    report("hangar refusal against its music", refused - music, "LU");
+    report("hangar list step against its music", step - music, "LU");
+    EXPECT_GT(refused - music, -3.0);
+    EXPECT_LT(refused - music, 4.0);
+    EXPECT_GT(step - music, -10.0);
+    EXPECT_LT(step - music, refused - music);
 }
 
 } // namespace

@@ -141,7 +141,8 @@ TEST(Mixer, UnmutingBringsTheSoundBackWithoutAJump) {
     mixer.setMuted(false);
     const std::vector<Sint16> out = mixFrames(mixer, 2000);
     EXPECT_LT(std::abs(out[0]), 100);
-    EXPECT_GT(std::abs(out[2 * 1999]), 3000);
+    // Back at the effects' level in the mix, centred: well over a quarter.
+    EXPECT_GT(std::abs(out[2 * 1999]), 2500);
     for (std::size_t i = 2; i < out.size(); i += 2) {
         EXPECT_LE(std::abs(out[i] - out[i - 2]), 100) << "frame " << i / 2;
     }
@@ -322,6 +323,41 @@ TEST(MissionTracks, TheCampaignPlaysThreeActsInTheOrderOfItsPlanets) {
     EXPECT_TRUE(std::is_sorted(tracks.begin(), tracks.end()));
     EXPECT_NE(std::find(tracks.begin(), tracks.end(), SoundId::MusicAct2), tracks.end());
     EXPECT_EQ(missionTrack("APlanetOfMyOwn"), SoundId::MusicAct1);
+}
+
+TEST(MissionTracks, EachActHasItsLastWaveVariation) {
+    std::vector<SoundId> variations;
+    for (const SoundId act : {SoundId::MusicAct1, SoundId::MusicAct2, SoundId::MusicAct3}) {
+        const SoundId last = lastWaveTrack(act);
+        EXPECT_NE(last, act);
+        EXPECT_TRUE(soundName(last).music);
+        variations.push_back(last);
+    }
+    std::sort(variations.begin(), variations.end());
+    EXPECT_EQ(std::unique(variations.begin(), variations.end()), variations.end());
+    EXPECT_EQ(lastWaveTrack(SoundId::MusicHangar), SoundId::MusicHangar);
+}
+
+struct LastWaveCase {
+    const char* what;
+    unsigned waves;
+    unsigned wave;
+    bool last;
+};
+
+TEST(MissionTracks, TheLastWaveIsTheOneWithNoWaveFileAfterIt) {
+    const LastWaveCase cases[] = {
+        {"the third of three", 3, 3, true},  {"the second of three", 3, 2, false},
+        {"the first of three", 3, 1, false}, {"the only wave: the act's own theme", 1, 1, false},
+        {"the second of two", 2, 2, true},
+    };
+    for (const LastWaveCase& c : cases) {
+        ScratchDir scratch;
+        for (unsigned wave = 1; wave <= c.waves; ++wave) {
+            writeFile("Levels/Alpha/w_" + std::to_string(wave) + ".txt", "scout 10 0\n");
+        }
+        EXPECT_EQ(isLastWave("Alpha", c.wave), c.last) << c.what;
+    }
 }
 
 TEST(SoundNames, EveryNameIsAPlainFileNameOfItsOwn) {

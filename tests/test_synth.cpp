@@ -275,9 +275,14 @@ TEST(ShippedRecipes, EverySoundOfTheGameHasARecipeThatRenders) {
         if (sound.music && sound.name[0] == 'm') {
             EXPECT_TRUE(recipe.loop) << path << " plays in a loop";
         }
+        // A mission's music long enough that its loop is not heard.
+        if (std::string(sound.name).rfind("music_act", 0) == 0) {
+            EXPECT_GE(static_cast<double>(samples.size()) / recipe.rate, 45.0) << path;
+        }
     }
-    // Mono 16-bit at 44100 a second: all of it well under 10 MB.
-    EXPECT_LT(seconds * 44100 * 2, 10.0e6);
+    // Mono 16-bit at 44100 a second: all of it under 40 MB, with its three
+    // acts of music and their last-wave variations of 45 s and more each.
+    EXPECT_LT(seconds * 44100 * 2, 40.0e6);
 }
 
 std::vector<float> asFloats(const Samples& samples) {
@@ -334,6 +339,30 @@ TEST(Synth, AClassLevelsBySoundNotByPeak) {
     EXPECT_FALSE(renderText(
         "effect\nclass cue\nlength 0.001\nlayer noise pitch 9000 attack 0 hold 0.001 release 0\n",
         click, recipe));
+}
+
+TEST(Synth, ALineOfBarsPlaysInThoseBarsOnly) {
+    // Two bars of a second each; the tone plays in the second only.
+    Samples samples;
+    Recipe recipe;
+    ASSERT_TRUE(renderText("music\ntempo 240\nsteps 1\nbars 2\nloop no\n"
+                           "instrument beep sine pitch 440 attack 0.001 sustain 1 release 0.01\n"
+                           "play beep bars 2-2 : x - - -\n",
+                           samples, recipe));
+    int first = 0;
+    int second = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        int& peak = i < 44100 ? first : second;
+        peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+    }
+    EXPECT_EQ(first, 0);
+    EXPECT_GT(second, 10000);
+    RecipeReader reader;
+    RecipeError error;
+    EXPECT_FALSE(reader.read("music\ntempo 120\nsteps 1\nbars 2\n"
+                             "instrument beep sine\nplay beep bars 2-1 : x\n",
+                             recipe, error));
+    EXPECT_EQ(error.line, 6);
 }
 
 } // namespace

@@ -52,6 +52,9 @@ enum class SoundId {
     MusicAct1,
     MusicAct2,
     MusicAct3,
+    MusicAct1Last,
+    MusicAct2Last,
+    MusicAct3Last,
     StingWin,
     StingLoss,
 };
@@ -102,6 +105,10 @@ inline constexpr SoundName kSoundNames[] = {
     {"music_act1", "the missions of the first planets, looped", SoundId::MusicAct1, true},
     {"music_act2", "the missions of the middle planets, looped", SoundId::MusicAct2, true},
     {"music_act3", "the missions of the last planets, looped", SoundId::MusicAct3, true},
+    {"music_act1_last", "the last wave of the first planets, looped", SoundId::MusicAct1Last, true},
+    {"music_act2_last", "the last wave of the middle planets, looped", SoundId::MusicAct2Last,
+     true},
+    {"music_act3_last", "the last wave of the last planets, looped", SoundId::MusicAct3Last, true},
     {"sting_win", "a mission ends won", SoundId::StingWin, true},
     {"sting_loss", "a mission ends lost", SoundId::StingLoss, true},
 };

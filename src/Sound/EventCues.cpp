@@ -63,6 +63,8 @@ struct EventSound {
 constexpr VoicePriority kEffect = VoicePriority::Effect;
 constexpr VoicePriority kCue = VoicePriority::Cue;
 
+// Every sound is rendered as loud as its kind; these gains place the kinds
+// in the mix: the hangar's sounds, heard over its music alone, above 1.
 constexpr EventSound kEventSounds[] = {
     {GameEventKind::ShieldHit, SoundId::ShieldHit, SoundId::ShieldHit, 0.7f, true, kEffect,
      kEffect},
@@ -76,8 +78,8 @@ constexpr EventSound kEventSounds[] = {
     {GameEventKind::WaveStart, SoundId::WaveStart, SoundId::WaveStart, 0.9f, false, kCue, kCue},
     {GameEventKind::MissionComplete, SoundId::MissionComplete, SoundId::MissionComplete, 1.0f,
      false, kCue, kCue},
-    {GameEventKind::ListMove, SoundId::ListMove, SoundId::ListMove, 0.6f, false, kEffect, kEffect},
-    {GameEventKind::ShipRefused, SoundId::ShipRefused, SoundId::ShipRefused, 0.8f, false, kCue,
+    {GameEventKind::ListMove, SoundId::ListMove, SoundId::ListMove, 1.6f, false, kEffect, kEffect},
+    {GameEventKind::ShipRefused, SoundId::ShipRefused, SoundId::ShipRefused, 1.7f, false, kCue,
      kCue},
     {GameEventKind::Launch, SoundId::Launch, SoundId::Launch, 1.0f, false, kEffect, kEffect},
 };

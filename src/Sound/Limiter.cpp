@@ -11,40 +11,42 @@ namespace {
 constexpr float kRecoverySeconds = 0.15f;
 // The ring holds the look-ahead and the frames around the one read.
 constexpr std::size_t kRing = 2 * Limiter::kLookAhead;
-// The ramp down is a little shorter than the delay: the peak between two
-// frames is read two frames after the first of them entered.
-constexpr std::size_t kRamp = Limiter::kLookAhead - 2;
-
-// A point between samples b and c, a share `t` of the way, on the curve
-// through a, b, c and d (Catmull-Rom): near enough to where a converter
-// puts it to find the peaks between samples.
-float between(float a, float b, float c, float d, float t) {
-    return b +
-           0.5f * t *
-               (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
-}
+constexpr std::size_t kTaps = 2 * Loudness::kTapsEachSide;
+// The ramp down is shorter than the delay: the peaks after a frame are read
+// once the frames their curve needs have entered.
+constexpr std::size_t kRamp = Limiter::kLookAhead - Loudness::kTapsEachSide - 2;
 
 } // namespace
 
 Limiter::Limiter(int rate)
     : m_recovery(1.0f - std::exp(-1.0f / (kRecoverySeconds * static_cast<float>(rate)))),
-      m_delay(2 * kRing, 0.0f), m_wanted(kRing, 1.0f), m_ramp(kRamp, 1.0f), m_rampSum(kRamp) {}
+      m_delay(2 * kRing, 0.0f), m_wanted(kRing, 1.0f), m_ramp(kRamp, 1.0f), m_rampSum(kRamp) {
+    // The point `phase` quarters after the frame read, from the kTaps
+    // frames around it, oldest first.
+    for (int phase = 1; phase < Loudness::kOversampling; ++phase) {
+        for (std::size_t k = 0; k < kTaps; ++k) {
+            const double offset = static_cast<double>(k) - (Loudness::kTapsEachSide - 1);
+            m_taps[static_cast<std::size_t>(phase)][k] = static_cast<float>(Loudness::betweenTap(
+                static_cast<double>(phase) / Loudness::kOversampling - offset));
+        }
+    }
+}
 
+// The loudest of the frame kTapsEachSide before the newest, and of the
+// points between it and the next, read as the loudness meter reads them.
 float Limiter::peakAround(std::size_t at) const {
     float peak = 0.0f;
     for (std::size_t side = 0; side < 2; ++side) {
         auto sample = [&](std::size_t back) {
             return m_delay[2 * ((at + kRing - back) % kRing) + side];
         };
-        // The newest frame and the three before: the curve between the
-        // middle two.
-        const float a = sample(3);
-        const float b = sample(2);
-        const float c = sample(1);
-        const float d = sample(0);
-        peak = std::max(peak, std::fabs(d));
-        for (float t : {0.25f, 0.5f, 0.75f}) {
-            peak = std::max(peak, std::fabs(between(a, b, c, d, t)));
+        peak = std::max(peak, std::fabs(sample(Loudness::kTapsEachSide)));
+        for (int phase = 1; phase < Loudness::kOversampling; ++phase) {
+            float value = 0.0f;
+            for (std::size_t k = 0; k < kTaps; ++k) {
+                value += m_taps[static_cast<std::size_t>(phase)][k] * sample(kTaps - 1 - k);
+            }
+            peak = std::max(peak, std::fabs(value));
         }
     }
     return peak;

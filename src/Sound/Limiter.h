@@ -8,6 +8,8 @@
 // the look-ahead before a loud burst, never in one step (a step is itself a
 // click and a peak between samples), and comes back smoothly once quieter.
 
+#include "Sound/Loudness.h"
+
 #include <SDL.h>
 
 #include <cstddef>
@@ -15,9 +17,10 @@
 
 class Limiter {
 public:
-    // The loudest sample it ever writes: 1.4 dB under full scale, so that the
-    // peaks between samples, which it reads only nearly, stay under -1 dB.
-    static constexpr float kCeiling = 27850.0f;
+    // The loudest sample it ever writes, and the loudest point it lets be
+    // between samples: 1.2 dB under full scale, so that the peaks between
+    // samples stay under -1 dB.
+    static constexpr float kCeiling = 28500.0f;
     // How far it looks ahead, in frames: the delay it adds to the output.
     static constexpr int kLookAhead = 64;
 
@@ -28,8 +31,8 @@ public:
     float gain() const { return m_gain; }
 
 private:
-    // The loudest the frame may make the output, with the points between it
-    // and its neighbours.
+    // The loudest the frames entered lately make the output, the points
+    // between them read as the loudness meter reads them.
     float peakAround(std::size_t at) const;
     float holdGain(float wanted);
 
@@ -38,6 +41,7 @@ private:
     float m_recovery;
     // The last frames of the mix, and the gain each asked for, as rings.
     std::vector<float> m_delay;
+    float m_taps[Loudness::kOversampling][2 * Loudness::kTapsEachSide] = {};
     std::vector<float> m_wanted;
     std::vector<float> m_ramp;
     double m_rampSum = 0.0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -27,10 +28,11 @@ constexpr int kStepsPerSecond = 10;
 constexpr std::size_t kBlockSteps = 4;
 constexpr std::size_t kShortTermSteps = 30;
 
-// The true peak: three points between each pair of samples, from a sinc of
-// this many samples each side, tapered by a Hann window.
-constexpr int kOversampling = 4;
-constexpr int kTapsEachSide = 12;
+
+// Samples of a step: a whole number, so that the steps tile the sound.
+std::size_t stepLengthOf(int rate) {
+    return static_cast<std::size_t>(rate / kStepsPerSecond);
+}
 
 double loudnessOf(double power) {
     return power > 0.0 ? kOffset + 10.0 * std::log10(power) : Loudness::kSilence;
@@ -66,14 +68,6 @@ double meanPower(const std::vector<double>& steps, std::size_t first, std::size_
     return sum / (static_cast<double>(count) * stepLength);
 }
 
-double interpolationTap(double t) {
-    if (t == 0.0) {
-        return 1.0;
-    }
-    const double window = 0.5 + 0.5 * std::cos(kPi * t / (kTapsEachSide + 1));
-    return window * std::sin(kPi * t) / (kPi * t);
-}
-
 } // namespace
 
 Biquad Loudness::earShelf(int rate) {
@@ -105,7 +99,7 @@ Biquad Loudness::earLowCut(int rate) {
 std::vector<double> Loudness::stepPowers(const std::vector<float>& samples, int channels,
                                          int rate) {
     const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
-    const std::size_t stepLength = static_cast<std::size_t>(rate / kStepsPerSecond);
+    const std::size_t stepLength = stepLengthOf(rate);
     std::vector<double> steps((frames + stepLength - 1) / stepLength, 0.0);
     for (int channel = 0; channel < channels; ++channel) {
         Section shelf(earShelf(rate));
@@ -120,7 +114,7 @@ std::vector<double> Loudness::stepPowers(const std::vector<float>& samples, int 
 
 double Loudness::integrated(const std::vector<float>& samples, int channels, int rate) {
     const std::vector<double> steps = stepPowers(samples, channels, rate);
-    const double stepLength = static_cast<double>(rate / kStepsPerSecond);
+    const auto stepLength = static_cast<double>(stepLengthOf(rate));
     const std::size_t blocks = steps.size() > kBlockSteps ? steps.size() - kBlockSteps + 1 : 1;
     std::vector<double> powers;
     for (std::size_t b = 0; b < blocks; ++b) {
@@ -132,10 +126,7 @@ double Loudness::integrated(const std::vector<float>& samples, int channels, int
     if (powers.empty()) {
         return kSilence;
     }
-    double sum = 0.0;
-    for (double power : powers) {
-        sum += power;
-    }
+    const double sum = std::accumulate(powers.begin(), powers.end(), 0.0);
     const double gate = loudnessOf(sum / static_cast<double>(powers.size())) + kRelativeGate;
     double kept = 0.0;
     std::size_t count = 0;
@@ -150,7 +141,7 @@ double Loudness::integrated(const std::vector<float>& samples, int channels, int
 
 double Loudness::loudestShortTerm(const std::vector<float>& samples, int channels, int rate) {
     const std::vector<double> steps = stepPowers(samples, channels, rate);
-    const double stepLength = static_cast<double>(rate / kStepsPerSecond);
+    const auto stepLength = static_cast<double>(stepLengthOf(rate));
     const std::size_t windows =
         steps.size() > kShortTermSteps ? steps.size() - kShortTermSteps + 1 : 1;
     double loudest = kSilence;
@@ -166,7 +157,8 @@ double Loudness::truePeak(const std::vector<float>& samples, int channels) {
         for (int k = 0; k < 2 * kTapsEachSide; ++k) {
             // The point `phase` quarters after sample n, from samples n-11 .. n+12.
             const int offset = k - kTapsEachSide + 1;
-            taps[phase][k] = interpolationTap(static_cast<double>(phase) / kOversampling - offset);
+            taps[phase][k] =
+                Loudness::betweenTap(static_cast<double>(phase) / kOversampling - offset);
         }
     }
     const auto frames = static_cast<long>(samples.size() / static_cast<std::size_t>(channels));
@@ -188,4 +180,13 @@ double Loudness::truePeak(const std::vector<float>& samples, int channels) {
         }
     }
     return peak > 0.0 ? 20.0 * std::log10(peak) : kSilence;
+}
+
+// A sinc tapered by a Hann window.
+double Loudness::betweenTap(double t) {
+    if (t == 0.0) {
+        return 1.0;
+    }
+    const double window = 0.5 + 0.5 * std::cos(kPi * t / (kTapsEachSide + 1));
+    return window * std::sin(kPi * t) / (kPi * t);
 }

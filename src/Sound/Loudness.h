@@ -40,6 +40,13 @@ public:
     // The loudest point of the signal between its samples, in dB of full scale.
     static double truePeak(const std::vector<float>& samples, int channels);
 
+    // The points between samples are read four times as finely, each from
+    // kTapsEachSide samples either side by a tapered sinc: the weight of the
+    // sample `t` samples away (t from -kTapsEachSide to kTapsEachSide).
+    static constexpr int kOversampling = 4;
+    static constexpr int kTapsEachSide = 12;
+    static double betweenTap(double t);
+
 private:
     // The weighted power of each 100 ms step, summed over the channels.
     static std::vector<double> stepPowers(const std::vector<float>& samples, int channels,

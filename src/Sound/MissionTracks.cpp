@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sound/MissionTracks.h"
 
+#include "Rules/GameLimits.h"
+
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -24,6 +28,17 @@ constexpr PlanetTrack kPlanetTracks[] = {
     {"Genii", SoundId::MusicAct3},
 };
 
+struct LastWaveTrack {
+    SoundId track;
+    SoundId lastWave;
+};
+
+constexpr LastWaveTrack kLastWaveTracks[] = {
+    {SoundId::MusicAct1, SoundId::MusicAct1Last},
+    {SoundId::MusicAct2, SoundId::MusicAct2Last},
+    {SoundId::MusicAct3, SoundId::MusicAct3Last},
+};
+
 } // namespace
 
 SoundId missionTrack(const std::string& planet) {
@@ -31,4 +46,25 @@ SoundId missionTrack(const std::string& planet) {
         std::find_if(std::begin(kPlanetTracks), std::end(kPlanetTracks),
                      [&planet](const PlanetTrack& known) { return planet == known.planet; });
     return entry != std::end(kPlanetTracks) ? entry->track : SoundId::MusicAct1;
+}
+
+SoundId lastWaveTrack(SoundId track) {
+    const LastWaveTrack* entry =
+        std::find_if(std::begin(kLastWaveTracks), std::end(kLastWaveTracks),
+                     [track](const LastWaveTrack& known) { return known.track == track; });
+    return entry != std::end(kLastWaveTracks) ? entry->lastWave : track;
+}
+
+bool isLastWave(const std::string& planet, unsigned wave) {
+    if (wave < 2) {
+        return false;
+    }
+    if (wave >= kLastWave) {
+        return true;
+    }
+    // Wave files are named by one character from '1' on, as the waves read them.
+    const std::string next =
+        "Levels/" + planet + "/w_" + std::string(1, static_cast<char>('0' + wave + 1)) + ".txt";
+    struct stat info {};
+    return stat(next.c_str(), &info) != 0;
 }

@@ -14,7 +14,7 @@ constexpr int kMuteMs = 10;
 constexpr int kDipMs = 150;
 // What the effects and the music each bring to the sum at full volume,
 // leaving room for a few sounds at once before the limiter has work to do.
-constexpr float kEffectsHeadroom = 0.45f;
+constexpr float kEffectsHeadroom = 0.42f;
 constexpr float kMusicHeadroom = 1.0f;
 constexpr float kHalfPi = 1.5707963f;
 constexpr float kFullScale = 32768.0f;
@@ -24,7 +24,7 @@ constexpr float kFullScale = 32768.0f;
 constexpr float kDuckFromDb = -34.0f;
 constexpr float kDuckFullDb = -22.0f;
 constexpr float kDuckAttackMs = 30.0f;
-constexpr float kDuckReleaseMs = 500.0f;
+constexpr float kDuckReleaseMs = 250.0f;
 
 float followerStep(float ms, int rate) {
     return 1.0f - std::exp(-1000.0f / (ms * static_cast<float>(rate)));

@@ -91,17 +91,26 @@ void Sound::hear(const std::vector<GameEvent>& events) {
     SDL_LockAudio();
     m_frameSounds.play(events, m_mixer, m_samples);
     SDL_UnlockAudio();
+    for (const GameEvent& event : events) {
+        if (event.kind == GameEventKind::WaveStart && !m_planet.empty() &&
+            isLastWave(m_planet, event.count)) {
+            playMusic(lastWaveTrack(missionTrack(m_planet)), true, kChangeFadeMs);
+        }
+    }
 }
 
 void Sound::playHangarMusic() {
+    m_planet.clear();
     playMusic(SoundId::MusicHangar, true, kChangeFadeMs);
 }
 
 void Sound::playMissionMusic(const std::string& planet) {
+    m_planet = planet;
     playMusic(missionTrack(planet), true, kChangeFadeMs);
 }
 
 void Sound::endMission(bool won) {
+    m_planet.clear();
     playMusic(won ? SoundId::StingWin : SoundId::StingLoss, false, kEndFadeMs);
 }
 

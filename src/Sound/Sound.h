@@ -45,7 +45,8 @@ public:
 
     // The hangar's theme, looped; it goes on if it is already playing.
     void playHangarMusic();
-    // The music of the planet's act, looped.
+    // The music of the planet's act, looped; its last wave (heard as it
+    // starts) turns it to the act's last-wave variation.
     void playMissionMusic(const std::string& planet);
     // The mission's music fades out into the sting of a win or a loss.
     void endMission(bool won);
@@ -69,6 +70,8 @@ private:
 
     SoundSettings m_settings;
     bool m_open = false;
+    // The planet of the mission playing; empty in the hangar.
+    std::string m_planet;
     SoundBank m_bank;
     SampleView m_samples[kSoundCount];
     FrameSounds m_frameSounds;

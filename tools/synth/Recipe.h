@@ -61,6 +61,10 @@ struct Note {
 struct MusicLine {
     int instrument = 0;
     int patternSteps = 0;
+    // The bars it plays in, from the first to the last (1-based; 0: the
+    // piece's last); its pattern starts again at its first.
+    int fromBar = 1;
+    int toBar = 0;
     std::vector<Note> notes;
     int line = 0;
 };

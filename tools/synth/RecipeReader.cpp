@@ -268,11 +268,18 @@ bool RecipeReader::play(const std::vector<std::string>& words, std::size_t first
             return fail("a ':' line continues a 'play' line, and there is none above");
         }
     } else {
-        if (words.size() < 3 || words[2] != ":") {
-            return fail("a line of music is 'play <instrument> : <steps>'");
-        }
         MusicLine part;
         part.line = m_line;
+        std::size_t colon = 2;
+        if (words.size() > 4 && words[2] == "bars") {
+            if (!barRange(words[3], part)) {
+                return false;
+            }
+            colon = 4;
+        }
+        if (words.size() <= colon || words[colon] != ":") {
+            return fail("a line of music is 'play <instrument> [bars <first>-<last>] : <steps>'");
+        }
         part.instrument = -1;
         for (std::size_t i = 0; i < m_recipe->instruments.size(); ++i) {
             if (m_recipe->instruments[i].name == words[1]) {
@@ -283,13 +290,28 @@ bool RecipeReader::play(const std::vector<std::string>& words, std::size_t first
             return fail("no instrument named '" + words[1] + "' above this line");
         }
         m_recipe->parts.push_back(part);
-        first = 2;
+        first = colon;
     }
     MusicLine& part = m_recipe->parts.back();
     for (std::size_t i = first + 1; i < words.size(); ++i) {
         if (!step(words[i], part)) {
             return false;
         }
+    }
+    return true;
+}
+
+// "9-16": the bars a line plays in, within the piece.
+bool RecipeReader::barRange(const std::string& word, MusicLine& part) {
+    const std::size_t dash = word.find('-');
+    const int bars = m_recipe->bars;
+    if (bars == 0) {
+        return fail("a piece of music needs its 'bars' before a line of bars");
+    }
+    if (dash == std::string::npos || !count(word.substr(0, dash), 1, bars, part.fromBar) ||
+        !count(word.substr(dash + 1), part.fromBar, bars, part.toBar)) {
+        return fail("'" + word + "' is not a range of bars from 1 to " + std::to_string(bars) +
+                    " such as 1-8");
     }
     return true;
 }

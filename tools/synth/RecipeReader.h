@@ -28,6 +28,8 @@
 //                         a sting ends when its last note has died away
 //   instrument <name> <wave> <key value>...
 //   play <name> : <steps>...
+//   play <name> bars 9-16 : <steps>...   played in those bars only, its
+//                         steps starting again at the first of them
 //   : <steps>...          more steps of the line above
 //
 // Waves: sine, square, saw, triangle, noise. Keys of a layer or instrument:
@@ -71,6 +73,7 @@ private:
     bool tone(const std::vector<std::string>& words, std::size_t first, Tone& tone, Layer* layer);
     bool instrument(const std::vector<std::string>& words);
     bool play(const std::vector<std::string>& words, std::size_t first, bool more);
+    bool barRange(const std::string& word, MusicLine& part);
     bool step(const std::string& word, MusicLine& part);
     bool finish();
     bool number(const std::string& word, double low, double high, double& value);

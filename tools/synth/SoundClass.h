@@ -7,6 +7,8 @@
 // peak, and the kinds balanced against each other. A recipe names its kind
 // with "class"; the mixer's own gains then only place the kinds in the fight.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 struct SoundClass {
@@ -31,12 +33,9 @@ inline constexpr double kClassTruePeakDb = -1.0;
 
 // The class of this name; nullptr for none.
 inline const SoundClass* soundClassNamed(const std::string& name) {
-    for (const SoundClass& c : kSoundClasses) {
-        if (name == c.name) {
-            return &c;
-        }
-    }
-    return nullptr;
+    const SoundClass* found = std::find_if(std::begin(kSoundClasses), std::end(kSoundClasses),
+                                           [&name](const SoundClass& c) { return name == c.name; });
+    return found != std::end(kSoundClasses) ? found : nullptr;
 }
 
 #endif

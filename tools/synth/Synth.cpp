@@ -130,10 +130,13 @@ std::vector<double> Synth::renderMusic(const Recipe& recipe) {
     std::vector<double> out(lengthOf(recipe));
     for (const MusicLine& part : recipe.parts) {
         const Tone& tone = recipe.instruments[part.instrument].tone;
-        for (int base = 0; base < total; base += part.patternSteps) {
+        const int barSteps = 4 * recipe.stepsPerBeat;
+        const int from = (part.fromBar - 1) * barSteps;
+        const int until = part.toBar > 0 ? std::min(total, part.toBar * barSteps) : total;
+        for (int base = from; base < until; base += part.patternSteps) {
             for (const Note& note : part.notes) {
                 const int at = base + note.step;
-                if (at >= total) {
+                if (at >= until) {
                     break;
                 }
                 // A sting's last notes end with the piece; a loop's go on
