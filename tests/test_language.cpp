@@ -10,7 +10,11 @@
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
+#include "Records/HangarProgress.h"
+#include "Records/ResultsPanel.h"
+#include "Screens/GameOverPrompt.h"
 #include "Screens/HelpOverlay.h"
+#include "Screens/OptionsScreen.h"
 #include "Screens/PauseOverlay.h"
 #include "Settings/LanguageSetting.h"
 #include "Settings/Options.h"
@@ -27,6 +31,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -384,6 +389,99 @@ TEST_F(SpokenGameTest, TheHangarMissionPauseAndHelpOverlapNothingInEachLanguage)
         }
         EXPECT_TRUE(
             hasText(mission.frame(m + 2), std::string(language) == "fr" ? "Vague 1" : "Wave 1"));
+    }
+}
+
+// The options, a won mission's results, the hangar's progress rows after it,
+// and a lost mission's results with the continue hint: laid out in each
+// language with nothing over anything.
+TEST_F(SpokenGameTest, TheOptionsResultsProgressAndContinueOverlapNothingInEachLanguage) {
+    writeIndex("Levels", {"> Drift", "Une planete de test", "> Breach", "Ils passent."});
+    writeIndex("Ships", {"Moineau"});
+    // "m|]-]" in flight: the Gun and Cutter mounts on the heart's row.
+    writePlayerShip("Moineau", {"[-[|m"});
+    writePilot("Ace", pilotSave(100, 0, false, "11000000"));
+    writeEnemyShip("Drift", "scout", {"##m"});
+    writeEnemyShip("Breach", "scout", {"##m"});
+    writeWaveFile("Drift", 1, "scout 50 0\n");
+    // On the top row, out of the guns' reach: it gets through.
+    writeWaveFile("Breach", 1, "scout 0 -1200\n");
+    for (const char* language : {"fr", "en"}) {
+        FakePlatform::reset();
+        FakePlatform::setFrameLimit(kSafetyFrames);
+        std::unique_ptr<Game> game = start(language);
+        const std::string hangar = glyphsOf(tr("CPU needed :"));
+        const std::string options = glyphsOf(tr(OptionsScreen::kTitle));
+        const std::string won = glyphsOf(tr(ResultsPanel::kWonTitle));
+        const std::string lost = glyphsOf(tr(ResultsPanel::kLostTitle));
+        const std::string progress = glyphsOf(tr(HangarProgress::kHeading));
+        std::map<std::string, std::vector<DrawCall>> shown;
+        int step = 0;
+        unsigned next = 0;
+        const auto press = [&next](unsigned frame, int key) {
+            FakePlatform::keyDown(frame, key);
+            FakePlatform::keyUp(frame + 1, key);
+            next = frame + 3;
+        };
+        FrameLog log([&](unsigned frame, const std::vector<DrawCall>& calls) {
+            if (frame < next) {
+                return;
+            }
+            if (step == 0 && hasText(calls, hangar)) {
+                press(frame + 1, SDLK_o);
+                ++step;
+            } else if (step == 1 && hasText(calls, options)) {
+                shown["options"] = calls;
+                press(frame + 1, SDLK_ESCAPE);
+                ++step;
+            } else if (step == 2 && hasText(calls, hangar) && !hasText(calls, options)) {
+                press(frame + 1, SDLK_RETURN);
+                FakePlatform::keyDown(next + 2, SDLK_SPACE);
+                ++step;
+            } else if (step == 3 && hasText(calls, won)) {
+                shown["won"] = calls;
+                FakePlatform::keyUp(frame + 1, SDLK_SPACE);
+                press(frame + 2, SDLK_ESCAPE);
+                ++step;
+            } else if (step == 4 && hasText(calls, progress)) {
+                shown["hangar"] = calls;
+                press(frame + 1, SDLK_DOWN);
+                press(next, SDLK_RETURN);
+                ++step;
+            } else if (step == 5 && hasText(calls, lost)) {
+                shown["lost"] = calls;
+                press(frame + 1, SDLK_ESCAPE);
+                ++step;
+            } else if (step == 6 && hasText(calls, hangar)) {
+                press(frame + 1, SDLK_ESCAPE);
+                ++step;
+            }
+        });
+        game->run();
+        EXPECT_EQ(step, 7) << language << ": the walk stopped short";
+        for (const char* name : {"options", "won", "hangar", "lost"}) {
+            ASSERT_FALSE(shown[name].empty()) << language << ": no " << name << " frame";
+            // The options screen's dark panel hides the hangar drawn before it.
+            const std::string from = std::string(name) == "options" ? options : std::string();
+            for (const std::string& overlap : overlaps(shown[name], from)) {
+                ADD_FAILURE() << language << ", " << name << ": " << overlap;
+            }
+        }
+        EXPECT_TRUE(
+            std::any_of(shown["hangar"].begin(), shown["hangar"].end(),
+                        [](const DrawCall& c) { return c.text.rfind("[X] Drift", 0) == 0; }))
+            << language << ": the hangar marks the planet won";
+        const std::string row = glyphsOf(trf("%1 : %2", {tr("Langue"), language}));
+        EXPECT_TRUE(std::any_of(shown["options"].begin(), shown["options"].end(),
+                                [&row](const DrawCall& c) { return c.text == "  " + row; }))
+            << language << ": the language row shows the choice";
+        const std::string hint = glyphsOf(tr(GameOverPrompt::kContinue));
+        const bool hinted =
+            std::any_of(shown["lost"].begin(), shown["lost"].end(), [&hint](const DrawCall& c) {
+                return c.text.size() >= hint.size() &&
+                       c.text.compare(c.text.size() - hint.size(), hint.size(), hint) == 0;
+            });
+        EXPECT_TRUE(hinted) << language << ": the continue hint shows beside the lost panel";
     }
 }
 

@@ -21,6 +21,7 @@
 #include "Screens/PauseOverlay.h"
 #include "Settings/Settings.h"
 #include "TestSupport.h"
+#include "Text/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,7 @@ TEST_F(OptionsScreenTest, TheRowsShowTheSettingsAsTheyAre) {
         "Aide : vaisseau invulnerable : non",
         "Aide : marque sur le coeur : non",
         "Retenir pilote, vaisseau et planete : non",
+        "Langue : aucune",
     };
     for (std::size_t k = 0; k < expected.size(); ++k) {
         EXPECT_EQ(screen.rowText(k), expected[k]);
@@ -128,6 +130,36 @@ TEST_F(OptionsScreenTest, TheRowsShowTheSettingsAsTheyAre) {
     EXPECT_EQ(screen.rowText(screen.rows().size() - 1), OptionsScreen::kDefaultsRow);
     EXPECT_EQ(screen.selected(), 0U);
     EXPECT_FALSE(screen.capturing());
+}
+
+// Left and Right go round auto, fr, en and none; each choice is spoken at
+// once (the rows are drawn in it from the next frame) and written to the file.
+TEST_F(OptionsScreenTest, TheLanguageRowSpeaksTheChoiceAtOnceAndKeepsIt) {
+    OptionsScreen& screen = open();
+    const std::string designedFirst = screen.rowText(0);
+    select("Langue");
+    press(SDLK_RIGHT);
+    EXPECT_EQ(Language::choice(), Language::Choice::Auto);
+    EXPECT_NE(readFile(kSettingsFile).find("language = auto"), std::string::npos);
+    press(SDLK_RIGHT);
+    EXPECT_EQ(shown("Langue"), "Langue : fr");
+    EXPECT_EQ(screen.rowText(0), "Volume de la musique : 100");
+    EXPECT_EQ(screen.rowText(2), "Son coupé : non");
+    EXPECT_NE(readFile(kSettingsFile).find("language = fr"), std::string::npos);
+    press(SDLK_RIGHT);
+    EXPECT_EQ(shown("Langue"), "Language: en");
+    EXPECT_EQ(screen.rowText(0), "Music volume: 100");
+    EXPECT_EQ(bindRow(Action::Launch), "Launch the mission: Return");
+    EXPECT_EQ(screen.statusLine(), "");
+    EXPECT_NE(readFile(kSettingsFile).find("language = en"), std::string::npos);
+    EXPECT_NE(readFile(kSettingsFile).find("# keep this one"), std::string::npos);
+    press(SDLK_RIGHT);
+    EXPECT_EQ(Language::choice(), Language::Choice::None);
+    EXPECT_EQ(screen.rowText(0), designedFirst) << "none gives the game's own texts back";
+    EXPECT_EQ(shown("Langue"), "Langue : aucune");
+    press(SDLK_LEFT);
+    EXPECT_EQ(shown("Language"), "Language: en") << "Left goes back the other way";
+    Language::choose(Language::Choice::None);
 }
 
 // Each change by Left, Right or Return, and the line the file then holds.
@@ -522,8 +554,8 @@ TEST_F(OptionsGameTest, AHeldEscapeDoesNotQuitNorAHeldReturnLaunch) {
 TEST_F(OptionsGameTest, ADesktopKeyPressedForARebindingIsTheRebindingsAlone) {
     Game& game = start();
     FakePlatform::keyPress(3, SDLK_o);
-    // Down to the mute control's row: eleven settings, then the controls.
-    const unsigned muteRow = 11 + static_cast<unsigned>(actionIndex(Action::Mute));
+    // Down to the mute control's row: twelve settings, then the controls.
+    const unsigned muteRow = 12 + static_cast<unsigned>(actionIndex(Action::Mute));
     unsigned frame = 5;
     for (unsigned k = 0; k < muteRow; ++k, frame += 2) {
         FakePlatform::keyPress(frame, SDLK_DOWN);
@@ -541,7 +573,7 @@ TEST_F(OptionsGameTest, ADesktopKeyPressedForARebindingIsTheRebindingsAlone) {
 TEST_F(OptionsGameTest, AControlReboundInTheHangarIsUsedInTheMission) {
     Game& game = start();
     FakePlatform::keyPress(3, SDLK_o);
-    const unsigned pauseRow = 11 + static_cast<unsigned>(actionIndex(Action::Pause));
+    const unsigned pauseRow = 12 + static_cast<unsigned>(actionIndex(Action::Pause));
     unsigned frame = 5;
     for (unsigned k = 0; k < pauseRow; ++k, frame += 2) {
         FakePlatform::keyPress(frame, SDLK_DOWN);

@@ -86,6 +86,60 @@ var Module = typeof Module != "undefined" ? Module : {};
     });
   }
 
+  // The page's own texts in French when the game speaks French: the
+  // settings' "language = fr", or "auto" in a browser set to French. With no
+  // language chosen the page keeps its own (English) texts, as the game
+  // keeps its own.
+  var french = {
+    "Sound starts on the first key or click.": "Le son démarre à la première touche ou au premier clic.",
+    "Full screen": "Plein écran",
+    "Watch a recording": "Voir un enregistrement",
+    "or drop a recording onto the page": "ou déposez un enregistrement sur la page",
+    "Download the last recording": "Télécharger le dernier enregistrement",
+    "No recording yet: fly a mission first.": "Aucun enregistrement : volez d'abord une mission.",
+    "Watching %1 (Escape stops)": "Lecture de %1 (Échap l'arrête)"
+  };
+  var speaksFrench = false;
+  function browserLanguage() {
+    return (navigator.languages && navigator.languages[0]) || navigator.language || "";
+  }
+  function chosenLanguage() {
+    try {
+      var text = FS.readFile("/home/web_user/.config/korvath/settings.txt", { encoding: "utf8" });
+      var found = /^\s*language\s*=\s*(\S+)\s*$/im.exec(text);
+      return found ? found[1].toLowerCase() : "none";
+    } catch (error) {
+      return "none";
+    }
+  }
+  // The text in the page's language, %1 replaced by the value.
+  Module.korvathText = function (text, value) {
+    var shown = speaksFrench && french[text] ? french[text] : text;
+    return value === undefined ? shown : shown.replace("%1", value);
+  };
+  function speakPage() {
+    var chosen = chosenLanguage();
+    speaksFrench = chosen === "fr" || (chosen === "auto" && /^fr\b/i.test(browserLanguage()));
+    if (!speaksFrench) {
+      return;
+    }
+    document.documentElement.lang = "fr";
+    ["sound-note", "fullscreen", "watch", "download"].forEach(function (id) {
+      var element = document.getElementById(id);
+      element.textContent = Module.korvathText(element.textContent);
+      if (element.title) {
+        element.title = Module.korvathText(element.title);
+      }
+    });
+  }
+  // Under "auto" the game follows LANG as on the desktop: the browser's
+  // language, "fr-FR" as "fr_FR.UTF-8".
+  function handLanguage() {
+    if (typeof ENV !== "undefined" && browserLanguage()) {
+      ENV.LANG = browserLanguage().replace("-", "_") + ".UTF-8";
+    }
+  }
+
   function mountStorage() {
     FS.mkdirTree("/korvath");
     kept.forEach(function (folder) {
@@ -98,11 +152,12 @@ var Module = typeof Module != "undefined" ? Module : {};
         console.warn("Storage: the browser's database cannot be read (" + error + ")");
       }
       watchWrites();
+      speakPage();
       removeRunDependency("korvath-storage");
     });
   }
 
-  Module.preRun = (Module.preRun || []).concat([mountStorage]);
+  Module.preRun = (Module.preRun || []).concat([handLanguage, mountStorage]);
   Module.print = Module.print || function (text) { console.log(text); };
   Module.printErr = Module.printErr || function (text) { console.info(text); };
 })();

@@ -114,7 +114,7 @@
   document.getElementById("download").addEventListener("click", function () {
     var recording = newestRecording();
     if (!recording) {
-      status.textContent = "No recording yet: fly a mission first.";
+      status.textContent = Module.korvathText("No recording yet: fly a mission first.");
       return;
     }
     var link = document.createElement("a");
@@ -131,7 +131,7 @@
   var watching = new URLSearchParams(location.search).get("watch");
   if (watching) {
     Module.arguments = ["--watch", watching];
-    status.textContent = "Watching " + watching + " (Escape stops)";
+    status.textContent = Module.korvathText("Watching %1 (Escape stops)", watching);
   }
   Module.korvathWatched = function () {
     location.search = "";

@@ -4,6 +4,7 @@
 #include "Rules/HangarIndex.h"
 #include "Rules/ModFiles.h"
 #include "Rules/ModList.h"
+#include "Text/Tr.h"
 
 #include <vector>
 
@@ -14,7 +15,7 @@ std::string joined(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         text += (text.empty() ? "" : ", ") + name;
     }
-    return text.empty() ? "none" : text;
+    return text.empty() ? tr("none") : text;
 }
 
 // The planet name of a header line, as the game takes it.
@@ -28,7 +29,7 @@ std::vector<std::string> planetsOf(const HangarIndex& index, const std::string& 
         if (index.levelMods[i] == mod) {
             const std::string& loot = index.levelLoot[i];
             planets.push_back(planetOf(index.levelDetail[i].front()) +
-                              (loot.empty() ? "" : " (loot: " + loot + ")"));
+                              (loot.empty() ? "" : trf(" (loot: %1)", {loot})));
         }
     }
     return planets;
@@ -65,21 +66,21 @@ std::string modListing() {
     const HangarIndex index = HangarIndex::read(files, problems);
     std::string text;
     if (mods.enabled().empty()) {
-        text += "No mods are read: mods/ holds no mod folder that is on.\n";
+        text += tr("No mods are read: mods/ holds no mod folder that is on.\n");
     } else {
-        text += "Mods, in the order the game reads them (after the campaign):\n";
+        text += tr("Mods, in the order the game reads them (after the campaign):\n");
     }
     int rank = 1;
     for (const ModFolder& mod : mods.enabled()) {
         text += std::to_string(rank++) + ". " + mod.name + " (" + mod.path + "/)\n";
-        text += "  planets: " + joined(planetsOf(index, mod.name)) + "\n";
-        text += "  ships: " + joined(shipsOf(index, mod.name)) + "\n";
+        text += trf("  planets: %1\n", {joined(planetsOf(index, mod.name))});
+        text += trf("  ships: %1\n", {joined(shipsOf(index, mod.name))});
         for (const std::string& line : replacedBy(files, mod)) {
             text += line + "\n";
         }
     }
     if (!mods.disabled().empty()) {
-        text += "Off in mods/mods.txt: " + joined(mods.disabled()) + "\n";
+        text += trf("Off in mods/mods.txt: %1\n", {joined(mods.disabled())});
     }
     for (const std::string& problem : problems) {
         text += problem + "\n";

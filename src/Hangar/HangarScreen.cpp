@@ -92,7 +92,8 @@ const HangarScreen::Colour HangarScreen::kRed = {255, 0, 0, 255};
 const HangarScreen::Colour HangarScreen::kAmber = {255, 170, 0, 255};
 const HangarScreen::Colour HangarScreen::kHint = {170, 170, 170, 255};
 
-const char* const HangarScreen::kHelpHint = N_("F1 ou H : aide    N : nouveau pilote    O : options");
+const char* const HangarScreen::kHelpHint =
+    N_("F1 ou H : aide    N : nouveau pilote    O : options");
 
 HangarScreen::HangarScreen(SDL_Surface* screen) : m_screen(screen) {}
 
@@ -222,7 +223,7 @@ void HangarScreen::drawEquipment(const std::vector<EquipmentLine>& lines,
 }
 
 std::string HangarScreen::modOrigin(const std::string& mod) {
-    return "mod : " + mod;
+    return trf("mod : %1", {mod});
 }
 
 void HangarScreen::drawModOrigins(const std::string& shipMod, const std::string& levelMod) const {

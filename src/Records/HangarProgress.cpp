@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Records/HangarProgress.h"
 
+#include "Text/Tr.h"
+
 #include <algorithm>
 
 namespace {
@@ -35,7 +37,7 @@ std::string sixDigits(Uint32 value) {
 
 } // namespace
 
-const char* const HangarProgress::kHeading = "Planetes gagnees, meilleur score et temps :";
+const char* const HangarProgress::kHeading = N_("Planetes gagnees, meilleur score et temps :");
 
 std::string HangarProgress::row(const std::string& planet, const PilotRecords& records) {
     const PlanetRecord* record = records.find(planet);
@@ -67,7 +69,7 @@ std::vector<HangarProgress::Line> HangarProgress::lines(const std::vector<std::s
         }
         y += kLineStep;
     };
-    add(kHeading, kWhiteText);
+    add(tr(kHeading), kWhiteText);
     for (const std::string& planet : planets) {
         add(row(planet, records), records.hasWon(planet) ? kGreen : kGrey);
     }

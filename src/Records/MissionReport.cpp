@@ -5,11 +5,12 @@
 #include "Rules/LootTable.h"
 #include "Rules/WeaponTable.h"
 #include "Score.h"
+#include "Text/Tr.h"
 
 namespace {
 
-const char* const kNoLoot = "aucun";
-const char* const kHadIt = " (deja acquis)";
+const char* const kNoLoot = N_("aucun");
+const char* const kHadIt = N_(" (deja acquis)");
 
 // Whether the pilot already has what the planet grants: the loot then
 // changes nothing.
@@ -30,28 +31,28 @@ std::string lootName(const Loot& loot) {
     case LootKind::Weapon:
         return weaponFacts(static_cast<int>(loot.value)).name;
     case LootKind::Shield:
-        return "Bouclier";
+        return tr("Bouclier");
     case LootKind::Cpu:
-        return "CPU disponible " + std::to_string(loot.value);
+        return trf("CPU disponible %1", {std::to_string(loot.value)});
     }
-    return kNoLoot;
+    return tr(kNoLoot);
 }
 
 } // namespace
 
 std::string lootText(const std::string& planet, Score& pilot, bool won, bool grantsLoot) {
     if (!won) {
-        return kNoLoot;
+        return tr(kNoLoot);
     }
     if (planet == kPracticePlanet) {
-        return std::string(kNoLoot) + " (entrainement)";
+        return tr("aucun (entrainement)");
     }
     if (!grantsLoot) {
-        return std::string(kNoLoot) + " (invulnerable)";
+        return tr("aucun (invulnerable)");
     }
     const Loot* loot = lootOf(planet);
     if (loot == nullptr) {
-        return kNoLoot;
+        return tr(kNoLoot);
     }
-    return lootName(*loot) + (alreadyOwned(*loot, pilot) ? kHadIt : "");
+    return lootName(*loot) + (alreadyOwned(*loot, pilot) ? tr(kHadIt) : "");
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Records/PilotRecords.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -66,14 +67,18 @@ bool PilotRecords::read(const std::vector<std::string>& lines, std::string& why)
     if (bad.empty()) {
         return true;
     }
-    why = bad.size() == 1 ? "line " : "lines ";
+    std::string numbers;
     for (std::size_t i = 0; i < bad.size() && i < kMostReported; ++i) {
-        why += (i == 0 ? "" : ", ") + std::to_string(bad[i]);
+        numbers += (i == 0 ? "" : ", ") + std::to_string(bad[i]);
     }
-    if (bad.size() > kMostReported) {
-        why += " and " + std::to_string(bad.size() - kMostReported) + " more";
+    if (bad.size() == 1) {
+        why = trf("line %1 cannot be read", {numbers});
+    } else if (bad.size() <= kMostReported) {
+        why = trf("lines %1 cannot be read", {numbers});
+    } else {
+        why = trf("lines %1 and %2 more cannot be read",
+                  {numbers, std::to_string(bad.size() - kMostReported)});
     }
-    why += " cannot be read";
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "Common/AtomicFile.h"
 #include "Common/Log.h"
 #include "Common/TextFile.h"
+#include "Text/Tr.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -51,16 +52,19 @@ void keepUnreadable(const std::string& path, const std::string& why) {
     std::string content;
     std::string failure;
     if (isRegularFile(copy)) {
-        Log::line("korvath: " + path + ": " + why + "; what cannot be read is left out, the file " +
-                  "as it was is in " + copy);
+        Log::line(trf("korvath: %1: %2; what cannot be read is left out, the file as it was is "
+                      "in %3",
+                      {path, why, copy}));
         return;
     }
     if (readWhole(path, content) && replaceFile(copy, content, failure)) {
-        Log::line("korvath: " + path + ": " + why + "; what cannot be read is left out, the file " +
-                  "as it was is kept in " + copy);
+        Log::line(trf("korvath: %1: %2; what cannot be read is left out, the file as it was is "
+                      "kept in %3",
+                      {path, why, copy}));
     } else {
-        Log::line("korvath: " + path + ": " + why + "; what cannot be read is left out, and it " +
-                  "could not be kept in " + copy + ": " + failure);
+        Log::line(trf("korvath: %1: %2; what cannot be read is left out, and it could not be "
+                      "kept in %3: %4",
+                      {path, why, copy, failure}));
     }
 }
 
@@ -118,7 +122,7 @@ std::size_t RecordBook::keep(const RecordedMission& mission) const {
     }
     std::string why;
     if (!replaceFile(fileOf(mission.pilot), records.text(), why)) {
-        Log::line("korvath: the records of " + mission.pilot + " were not kept: " + why);
+        Log::line(trf("korvath: the records of %1 were not kept: %2", {mission.pilot, why}));
     }
     return rank;
 }
@@ -134,11 +138,12 @@ std::string RecordBook::copyRecording(const std::string& replayFile) const {
         name = stem + "-" + std::to_string(copy) + (text ? kFileEnd : "");
     }
     std::string content;
-    std::string why = "it cannot be read";
+    std::string why = tr("it cannot be read");
     if (readWhole(replayFile, content) && replaceFile(pathOf(name), content, why)) {
         return name;
     }
-    Log::line("korvath: the recording " + replayFile + " was not kept with the records: " + why);
+    Log::line(
+        trf("korvath: the recording %1 was not kept with the records: %2", {replayFile, why}));
     return std::string();
 }
 

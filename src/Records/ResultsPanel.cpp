@@ -2,6 +2,7 @@
 #include "Records/ResultsPanel.h"
 
 #include "Records/PilotRecords.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <iterator>
@@ -30,62 +31,64 @@ constexpr TextColour kBackdrop = {0, 0, 24, 255};
 constexpr TextColour kFrameColour = {255, 0, 0, 255};
 
 std::string rankText(std::size_t rank) {
-    return "Classement : " + std::to_string(rank) + (rank == 1 ? "er" : "e") + " de vos " +
-           std::to_string(PilotRecords::kKept) + " meilleurs";
+    const std::string kept = std::to_string(PilotRecords::kKept);
+    return rank == 1 ? trf("Classement : %1er de vos %2 meilleurs", {"1", kept})
+                     : trf("Classement : %1e de vos %2 meilleurs", {std::to_string(rank), kept});
 }
 
 std::vector<std::pair<std::string, TextColour>> rows(const MissionReport& result) {
     std::vector<std::pair<std::string, TextColour>> out;
     if (result.won) {
-        out.emplace_back(ResultsPanel::kWonTitle, kYellowText);
+        out.emplace_back(tr(ResultsPanel::kWonTitle), kYellowText);
     } else {
-        out.emplace_back(ResultsPanel::kLostTitle, kRedText);
+        out.emplace_back(tr(ResultsPanel::kLostTitle), kRedText);
         if (result.heartDestroyed) {
-            out.emplace_back(ResultsPanel::kHeartCause, kWhiteText);
+            out.emplace_back(tr(ResultsPanel::kHeartCause), kWhiteText);
         }
         if (result.enemyThrough) {
-            out.emplace_back(ResultsPanel::kEnemyCause, kWhiteText);
+            out.emplace_back(tr(ResultsPanel::kEnemyCause), kWhiteText);
         }
     }
-    out.emplace_back("Butin : " + result.loot, kWhiteText);
-    out.emplace_back("Temps : " + timeText(result.time), kWhiteText);
-    out.emplace_back("Ennemis detruits : " + std::to_string(result.kills), kWhiteText);
-    out.emplace_back("Coups recus : " + std::to_string(result.hits), kWhiteText);
+    out.emplace_back(trf("Butin : %1", {result.loot}), kWhiteText);
+    out.emplace_back(trf("Temps : %1", {timeText(result.time)}), kWhiteText);
+    out.emplace_back(trf("Ennemis detruits : %1", {std::to_string(result.kills)}), kWhiteText);
+    out.emplace_back(trf("Coups recus : %1", {std::to_string(result.hits)}), kWhiteText);
     const MissionScore& score = result.score;
-    out.emplace_back("Score : " + std::to_string(score.total), kYellowText);
-    out.emplace_back("  ennemis " + std::to_string(score.killPoints) + ", temps " +
-                         std::to_string(score.timeBonus) + ", blindage " +
-                         std::to_string(score.armourBonus),
+    out.emplace_back(trf("Score : %1", {std::to_string(score.total)}), kYellowText);
+    out.emplace_back(trf("  ennemis %1, temps %2, blindage %3",
+                         {std::to_string(score.killPoints), std::to_string(score.timeBonus),
+                          std::to_string(score.armourBonus)}),
                      kGrey);
     if (score.continues > 0) {
-        out.emplace_back("  divise par 2 pour chacune des " + std::to_string(score.continues) +
-                             " reprises",
-                         kGrey);
+        out.emplace_back(
+            trf("  divise par 2 pour chacune des %1 reprises", {std::to_string(score.continues)}),
+            kGrey);
     }
     if (result.assisted) {
-        out.emplace_back(ResultsPanel::kAssisted, kGrey);
+        out.emplace_back(tr(ResultsPanel::kAssisted), kGrey);
     } else if (result.rank > 0) {
         out.emplace_back(rankText(result.rank), kGreen);
     }
     if (result.ending) {
         std::transform(std::begin(ResultsPanel::kEnding), std::end(ResultsPanel::kEnding),
-                       std::back_inserter(out),
-                       [](const char* line) { return std::make_pair(std::string(line), kGreen); });
+                       std::back_inserter(out), [](const char* line) {
+                           return std::make_pair(std::string(tr(line)), kGreen);
+                       });
     }
     return out;
 }
 
 } // namespace
 
-const char* const ResultsPanel::kWonTitle = "RESULTATS DE LA MISSION";
-const char* const ResultsPanel::kLostTitle = "MISSION PERDUE";
-const char* const ResultsPanel::kHeartCause = "Cause : le coeur du vaisseau est detruit";
-const char* const ResultsPanel::kEnemyCause = "Cause : un ennemi a passe le bord droit";
-const char* const ResultsPanel::kAssisted = "Assistance : hors classement";
+const char* const ResultsPanel::kWonTitle = N_("RESULTATS DE LA MISSION");
+const char* const ResultsPanel::kLostTitle = N_("MISSION PERDUE");
+const char* const ResultsPanel::kHeartCause = N_("Cause : le coeur du vaisseau est detruit");
+const char* const ResultsPanel::kEnemyCause = N_("Cause : un ennemi a passe le bord droit");
+const char* const ResultsPanel::kAssisted = N_("Assistance : hors classement");
 const char* const ResultsPanel::kEnding[3] = {
-    "La derniere planete est liberee : la campagne est finie.",
-    "Les chantiers de Korvath fetent leur pilote.",
-    "Rejouez les planetes pour battre vos records.",
+    N_("La derniere planete est liberee : la campagne est finie."),
+    N_("Les chantiers de Korvath fetent leur pilote."),
+    N_("Rejouez les planetes pour battre vos records."),
 };
 
 std::vector<ResultsPanel::Line> ResultsPanel::lines(const MissionReport& result) {

@@ -41,9 +41,17 @@ using Listed = std::map<std::string, std::string>;
 // The line about an entry of a mod's index whose name was listed before.
 std::string listedAgain(const std::string& path, const char* kind, const std::string& name,
                         const std::string& lister) {
-    std::string line = path + ": the " + kind + " \"" + name + "\" is listed by ";
-    line += lister.empty() ? "the campaign" : "mod " + lister;
-    return line + "; not listed again";
+    const bool planet = std::string(kind) == "planet";
+    if (lister.empty()) {
+        return planet ? trf("%1: the planet \"%2\" is listed by the campaign; not listed again",
+                            {path, name})
+                      : trf("%1: the ship \"%2\" is listed by the campaign; not listed again",
+                            {path, name});
+    }
+    return planet ? trf("%1: the planet \"%2\" is listed by mod %3; not listed again",
+                        {path, name, lister})
+                  : trf("%1: the ship \"%2\" is listed by mod %3; not listed again",
+                        {path, name, lister});
 }
 
 void addModLevels(HangarIndex& index, ModFiles& mods, const ModFolder& mod, Listed& planets,

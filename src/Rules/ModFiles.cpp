@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rules/ModFiles.h"
+#include "Text/Tr.h"
 
 #include <filesystem>
 #include <system_error>
@@ -15,9 +16,9 @@ bool isIndex(const std::string& relative) {
 // folder, or of the campaign's when earlier is empty.
 std::string replacementLine(const std::string& modPath, const std::string& relative,
                             const std::string& earlier) {
-    std::string line = modPath + "/" + relative + " replaces ";
-    line += earlier.empty() ? "the campaign's " + relative : earlier + "/" + relative;
-    return line;
+    const std::string mine = modPath + "/" + relative;
+    return earlier.empty() ? trf("%1 replaces the campaign's %2", {mine, relative})
+                           : trf("%1 replaces %2", {mine, earlier + "/" + relative});
 }
 
 bool isRegularFile(const std::string& path) {

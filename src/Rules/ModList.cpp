@@ -2,6 +2,7 @@
 #include "Rules/ModList.h"
 
 #include "Common/TextFile.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,12 +32,12 @@ ModFolder folderOf(const std::string& folder, const std::string& name) {
 }
 
 std::string notAFolderName(const std::string& where, const std::string& name) {
-    return where + "\"" + name + "\" is not the name of a mod folder";
+    return where + trf("\"%1\" is not the name of a mod folder", {name});
 }
 
 std::string noSuchFolder(const std::string& where, const std::string& folder,
                          const std::string& name) {
-    return where + "no mod folder " + folder + "/" + name;
+    return where + trf("no mod folder %1/%2", {folder, name});
 }
 
 // The folders of the mods folder, by name.

@@ -8,8 +8,10 @@
 #include "Screens/ActionLabels.h"
 #include "Screens/HelpOverlay.h"
 #include "Settings/BindingSettings.h"
+#include "Settings/LanguageSetting.h"
 #include "Settings/SettingValues.h"
 #include "Settings/Settings.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <iterator>
@@ -41,7 +43,7 @@ constexpr int kQuarters = 4;
 constexpr const char* kBindPrefix = "bind_";
 
 std::string yesNo(bool on) {
-    return on ? "oui" : "non";
+    return on ? tr("oui") : tr("non");
 }
 
 bool onPad(const Binding& binding) {
@@ -61,14 +63,14 @@ Sint16 centred(const std::string& text) {
 // The first of the action's bindings by name, for the hint of the keys.
 std::string firstName(const Bindings& bindings, Action action) {
     const std::vector<Binding>& list = bindings.of(action);
-    return list.empty() ? "(rien)" : HelpOverlay::bindingName(list.front());
+    return list.empty() ? tr("(rien)") : HelpOverlay::bindingName(list.front());
 }
 
 } // namespace
 
-const char* const OptionsScreen::kTitle = "OPTIONS";
-const char* const OptionsScreen::kDefaultsRow = "Toutes les touches par defaut";
-const char* const OptionsScreen::kNoRebindingHere = "Les touches se changent depuis le hangar.";
+const char* const OptionsScreen::kTitle = N_("OPTIONS");
+const char* const OptionsScreen::kDefaultsRow = N_("Toutes les touches par defaut");
+const char* const OptionsScreen::kNoRebindingHere = N_("Les touches se changent depuis le hangar.");
 
 OptionsScreen::OptionsScreen(std::unique_ptr<Settings> own, Bindings& bindings, Place place)
     : OptionsScreen(*own, bindings, Hooks(), std::move(place)) {
@@ -92,25 +94,26 @@ OptionsScreen::OptionsScreen(Settings& settings, Bindings& bindings, Hooks hooks
 // The rows of the settings, in the order shown; a new setting is one more
 // row here.
 void OptionsScreen::addSettingRows() {
-    m_rows.push_back(percentRow("Volume de la musique", &Settings::musicVolume,
+    m_rows.push_back(percentRow(N_("Volume de la musique"), &Settings::musicVolume,
                                 &Settings::setMusicVolume, 0, true));
-    m_rows.push_back(percentRow("Volume des effets", &Settings::effectsVolume,
+    m_rows.push_back(percentRow(N_("Volume des effets"), &Settings::effectsVolume,
                                 &Settings::setEffectsVolume, 0, true));
-    m_rows.push_back(flagRow("Son coupe", &Settings::mute, &Settings::setMute, true));
+    m_rows.push_back(flagRow(N_("Son coupe"), &Settings::mute, &Settings::setMute, true));
     m_rows.push_back(fullscreenRow());
     m_rows.push_back(scaleRow());
-    m_rows.push_back(flagRow("Aide : une fuite coute du blindage", &Settings::assistEscapes,
+    m_rows.push_back(flagRow(N_("Aide : une fuite coute du blindage"), &Settings::assistEscapes,
                              &Settings::setAssistEscapes));
-    m_rows.push_back(percentRow("Aide : vitesse du jeu (%)", &Settings::gameSpeed,
+    m_rows.push_back(percentRow(N_("Aide : vitesse du jeu (%)"), &Settings::gameSpeed,
                                 &Settings::setGameSpeed, 50, false));
     m_rows.push_back(
-        flagRow("Aide : tir automatique", &Settings::autofire, &Settings::setAutofire));
-    m_rows.push_back(flagRow("Aide : vaisseau invulnerable", &Settings::invulnerable,
+        flagRow(N_("Aide : tir automatique"), &Settings::autofire, &Settings::setAutofire));
+    m_rows.push_back(flagRow(N_("Aide : vaisseau invulnerable"), &Settings::invulnerable,
                              &Settings::setInvulnerable));
-    m_rows.push_back(
-        flagRow("Aide : marque sur le coeur", &Settings::heartMarker, &Settings::setHeartMarker));
-    m_rows.push_back(flagRow("Retenir pilote, vaisseau et planete", &Settings::rememberSelection,
-                             &Settings::setRememberSelection));
+    m_rows.push_back(flagRow(N_("Aide : marque sur le coeur"), &Settings::heartMarker,
+                             &Settings::setHeartMarker));
+    m_rows.push_back(flagRow(N_("Retenir pilote, vaisseau et planete"),
+                             &Settings::rememberSelection, &Settings::setRememberSelection));
+    m_rows.push_back(languageRow());
 }
 
 void OptionsScreen::addBindingRows() {
@@ -166,7 +169,7 @@ void OptionsScreen::soundChanged() {
 
 OptionsScreen::Row OptionsScreen::fullscreenRow() {
     Row row;
-    row.label = "Plein ecran";
+    row.label = N_("Plein ecran");
     row.value = [this] { return yesNo(m_settings.fullscreen()); };
     row.step = [this](int) { changeWindow(!m_settings.fullscreen(), shownScale()); };
     return row;
@@ -176,7 +179,7 @@ OptionsScreen::Row OptionsScreen::fullscreenRow() {
 // window took it (a scale too large was lowered when the window opened).
 OptionsScreen::Row OptionsScreen::scaleRow() {
     Row row;
-    row.label = "Echelle de la fenetre";
+    row.label = N_("Echelle de la fenetre");
     row.value = [this] { return formatNumber(shownScale()); };
     row.step = [this](int by) { stepScale(by); };
     row.choose = [] {};
@@ -208,6 +211,43 @@ void OptionsScreen::changeWindow(bool fullscreen, double scale) {
     if (scaled) {
         m_settings.setScale(scale);
     }
+}
+
+// The language of the game's texts, spoken from the next frame on: every
+// text of this screen is translated as it is drawn.
+OptionsScreen::Row OptionsScreen::languageRow() {
+    Row row;
+    row.label = N_("Langue");
+    row.value = [] { return languageName(Language::choice()); };
+    row.step = [this](int by) { stepLanguage(by); };
+    return row;
+}
+
+// In the order shown: the system's, French, English, the game's own texts.
+const Language::Choice OptionsScreen::kLanguages[] = {
+    Language::Choice::Auto, Language::Choice::French, Language::Choice::English,
+    Language::Choice::None};
+
+std::string OptionsScreen::languageName(Language::Choice choice) {
+    switch (choice) {
+    case Language::Choice::Auto:
+        return "auto (" + Language::resolve(choice) + ")";
+    case Language::Choice::French:
+        return "fr";
+    case Language::Choice::English:
+        return "en";
+    case Language::Choice::None:
+        break;
+    }
+    return tr("aucune");
+}
+
+void OptionsScreen::stepLanguage(int by) {
+    constexpr int count = static_cast<int>(std::size(kLanguages));
+    const auto now = std::find(std::begin(kLanguages), std::end(kLanguages), Language::choice());
+    const int at = static_cast<int>(now - std::begin(kLanguages));
+    const int next = ((at + (by > 0 ? 1 : -1)) % count + count) % count;
+    chooseLanguage(m_settings, kLanguages[next]);
 }
 
 OptionsScreen::Row OptionsScreen::bindingRow(Action action) {
@@ -352,7 +392,7 @@ std::string OptionsScreen::bindingNames(Action action) const {
         }
         names += (names.empty() ? "" : ", ") + HelpOverlay::bindingName(binding);
     }
-    return names.empty() ? "(rien)" : names;
+    return names.empty() ? tr("(rien)") : names;
 }
 
 std::vector<Action> OptionsScreen::clashesOf(Action action) const {
@@ -370,24 +410,31 @@ std::vector<Action> OptionsScreen::clashesOf(Action action) const {
     return clashes;
 }
 
+// The label in the language spoken now, which may have changed since the
+// row was made.
+std::string OptionsScreen::shownLabel(const Row& row) {
+    return row.action != Action::Count ? actionLabel(row.action) : tr(row.label.c_str());
+}
+
 std::string OptionsScreen::rowText(std::size_t row) const {
     const Row& shown = m_rows[row];
-    return shown.value ? shown.label + " : " + shown.value() : shown.label;
+    return shown.value ? trf("%1 : %2", {shownLabel(shown), shown.value()}) : shownLabel(shown);
 }
 
 std::size_t OptionsScreen::rowOf(const std::string& label) const {
-    const auto found = std::find_if(m_rows.begin(), m_rows.end(),
-                                    [&label](const Row& row) { return row.label == label; });
+    const auto found = std::find_if(m_rows.begin(), m_rows.end(), [&label](const Row& row) {
+        return row.label == label || shownLabel(row) == label;
+    });
     return static_cast<std::size_t>(found - m_rows.begin());
 }
 
 std::string OptionsScreen::statusLine() const {
     const Row& row = m_rows[m_selected];
     if (m_capturing) {
-        return "Appuyer sur la touche, le bouton ou la commande pour : " + row.label;
+        return trf("Appuyer sur la touche, le bouton ou la commande pour : %1", {shownLabel(row)});
     }
     if (m_refused) {
-        return kNoRebindingHere;
+        return tr(kNoRebindingHere);
     }
     if (row.action == Action::Count) {
         return "";
@@ -396,23 +443,23 @@ std::string OptionsScreen::statusLine() const {
     for (const Action other : clashesOf(row.action)) {
         others += (others.empty() ? "" : ", ") + actionLabel(other);
     }
-    return others.empty() ? "" : "Conflit avec : " + others;
+    return others.empty() ? "" : trf("Conflit avec : %1", {others});
 }
 
 std::string OptionsScreen::keysHint() const {
-    return firstName(m_bindings, Action::PreviousLevel) + ", " +
-           firstName(m_bindings, Action::NextLevel) + " : choisir    " +
-           firstName(m_bindings, Action::PreviousShip) + ", " +
-           firstName(m_bindings, Action::NextShip) + " : changer    " +
-           firstName(m_bindings, Action::Launch) + " : valider    " +
-           firstName(m_bindings, Action::Leave) + " : fermer";
+    return trf(
+        "%1, %2 : choisir    %3, %4 : changer    %5 : valider    %6 : fermer",
+        {firstName(m_bindings, Action::PreviousLevel), firstName(m_bindings, Action::NextLevel),
+         firstName(m_bindings, Action::PreviousShip), firstName(m_bindings, Action::NextShip),
+         firstName(m_bindings, Action::Launch), firstName(m_bindings, Action::Leave)});
 }
 
 std::vector<OptionsScreen::Line> OptionsScreen::lines() const {
     std::vector<Line> out;
-    out.push_back({centred(kTitle), kTitleY, kTitle, kYellowText});
-    out.push_back({kLeftColumn, kHeadingY, "Reglages", kYellowText});
-    out.push_back({kRightColumn, kHeadingY, "Touches", kYellowText});
+    const std::string title = tr(kTitle);
+    out.push_back({centred(title), kTitleY, title, kYellowText});
+    out.push_back({kLeftColumn, kHeadingY, tr("Reglages"), kYellowText});
+    out.push_back({kRightColumn, kHeadingY, tr("Touches"), kYellowText});
     for (std::size_t k = 0; k < m_rows.size(); ++k) {
         const bool right = k >= m_firstRightRow;
         const std::size_t place = right ? k - m_firstRightRow : k;

@@ -18,6 +18,7 @@
 #include "Control/BindingCapture.h"
 #include "Screens/Overlay.h"
 #include "Screens/TextColour.h"
+#include "Text/Language.h"
 
 #include <SDL.h>
 
@@ -116,6 +117,11 @@ private:
     void changeWindow(bool fullscreen, double scale);
     Row fullscreenRow();
     Row scaleRow();
+    Row languageRow();
+    static std::string languageName(Language::Choice choice);
+    void stepLanguage(int by);
+    static const Language::Choice kLanguages[];
+    static std::string shownLabel(const Row& row);
     Row bindingRow(Action action);
     Row defaultsRow();
 

@@ -180,9 +180,9 @@ std::string quoted(const std::string& text) {
 std::string clampedMessage(const SettingRule& rule, const std::string& value, int number) {
     const int lowest = rule.kind == Kind::Speed ? kSlowestSpeed : 0;
     const bool below = number == lowest;
-    return trf(below ? N_("%1 %2 is below %3, using %4") : N_("%1 %2 is above %3, using %4"),
-               {rule.name, quoted(value), std::to_string(below ? lowest : 100),
-                std::to_string(number)});
+    return trf(
+        below ? N_("%1 %2 is below %3, using %4") : N_("%1 %2 is above %3, using %4"),
+        {rule.name, quoted(value), std::to_string(below ? lowest : 100), std::to_string(number)});
 }
 
 // A whole number past the ends of a volume or a speed, brought within them.
@@ -545,8 +545,7 @@ bool Settings::setRememberSelection(bool on) {
 
 bool Settings::setText(std::size_t entry, const std::string& value) {
     if (!isWritableBindingValue(value)) {
-        Log::line(std::string("settings: cannot keep ") + kTextNames[entry] + " as " +
-                  quoted(value));
+        Log::line(trf("settings: cannot keep %1 as %2", {kTextNames[entry], quoted(value)}));
         return false;
     }
     if (m_texts[entry] == value) {

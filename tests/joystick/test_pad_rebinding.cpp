@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kAxes = 8;
 constexpr int kButtons = 11;
-// The options' rows: eleven settings, then the controls in their order.
-constexpr unsigned kFirstControlRow = 11;
+// The options' rows: twelve settings (the language last), then the controls in their order.
+constexpr unsigned kFirstControlRow = 12;
 
 SDL_Event padAxis(Uint8 axis, Sint16 value) {
     SDL_Event e{};

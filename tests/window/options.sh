@@ -93,9 +93,9 @@ open_options
 showing "$tmp/options-90.png" || fail "the options at the next start do not show the saved volume"
 echo "ok: the next start shows the saved volume"
 
-# 3. The pause rebound to K: eleven settings rows, then the controls in
+# 3. The pause rebound to K: twelve settings rows, then the controls in
 # their order (the pause is the twentieth).
-xdotool key --delay 120 $(printf 'Down %.0s' $(seq 1 30))
+xdotool key --delay 120 $(printf 'Down %.0s' $(seq 1 31))
 xdotool key Return
 wait_until 10 picture_still "$window" || fail "the options screen did not settle"
 xdotool key k

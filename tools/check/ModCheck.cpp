@@ -10,6 +10,7 @@
 #include "Rules/LootTable.h"
 #include "Rules/ModFiles.h"
 #include "Rules/ModList.h"
+#include "Text/Tr.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -36,10 +37,6 @@ std::string planetOf(const std::string& header) {
     return withoutReturn(header.size() > 2 ? header.substr(2) : std::string());
 }
 
-std::string whoseIs(const std::string& mod) {
-    return mod.empty() ? "the campaign's" : "mod " + mod + "'s";
-}
-
 // The first lister of each name in the hangar's lists.
 std::string listerOf(const std::vector<std::string>& names, const std::vector<std::string>& mods,
                      const std::string& name) {
@@ -55,10 +52,23 @@ std::string listerOf(const std::vector<std::string>& names, const std::vector<st
 // the mod changes that entry's files instead.
 std::string listedBefore(const char* kind, const std::string& name, const std::string& lister,
                          const std::string& ownFile) {
-    return "the " + std::string(kind) + " " + name + " is " + whoseIs(lister) +
-           ": the hangar lists it once, from there, and never shows this entry (to change its "
-           "files, put " +
-           ownFile + " and list nothing)";
+    const bool planet = std::string(kind) == "planet";
+    if (lister.empty()) {
+        return planet ? trf("the planet %1 is the campaign's: the hangar lists it once, from "
+                            "there, and never shows this entry (to change its files, put %2 and "
+                            "list nothing)",
+                            {name, ownFile})
+                      : trf("the ship %1 is the campaign's: the hangar lists it once, from "
+                            "there, and never shows this entry (to change its files, put %2 and "
+                            "list nothing)",
+                            {name, ownFile});
+    }
+    return planet ? trf("the planet %1 is mod %2's: the hangar lists it once, from there, and "
+                        "never shows this entry (to change its files, put %3 and list nothing)",
+                        {name, lister, ownFile})
+                  : trf("the ship %1 is mod %2's: the hangar lists it once, from there, and "
+                        "never shows this entry (to change its files, put %3 and list nothing)",
+                        {name, lister, ownFile});
 }
 
 std::string shapeIn(const std::string& folder, const std::string& ship) {
@@ -70,7 +80,7 @@ std::string joined(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         text += (text.empty() ? "" : ", ") + name;
     }
-    return text.empty() ? "none" : text;
+    return text.empty() ? tr("none") : text;
 }
 
 } // namespace
@@ -81,9 +91,9 @@ ModCheck::ModCheck(std::string shownFolder, std::string mod)
 
 std::string ModCheck::unreadable() const {
     if (m_mod.empty() || m_mod.find('/') != std::string::npos || m_mod == "." || m_mod == "..") {
-        return "\"" + m_mod + "\" is not the name of a mod folder";
+        return trf("\"%1\" is not the name of a mod folder", {m_mod});
     }
-    return isFolder(m_path) ? std::string() : "there is no mod folder " + shown(m_path);
+    return isFolder(m_path) ? std::string() : trf("there is no mod folder %1", {shown(m_path)});
 }
 
 std::string ModCheck::shown(const std::string& path) const {
@@ -100,13 +110,14 @@ Report ModCheck::run() {
     const HangarIndex index = HangarIndex::read(files, unused);
     if (std::find(all.disabled().begin(), all.disabled().end(), m_mod) != all.disabled().end()) {
         m_report.note(std::string(ModList::kFolder) + "/" + ModList::kOrderFile, 0,
-                      "mods.txt turns " + m_mod +
-                          " off: the game does not read it; checked as if it were on");
+                      trf("mods.txt turns %1 off: the game does not read it; checked as if it "
+                          "were on",
+                          {m_mod}));
     }
     if (!isFile(m_path + "/Levels/index.txt") && !isFile(m_path + "/Ships/index.txt")) {
         m_report.warning(m_path, 0,
-                         "the mod has neither Levels/index.txt nor Ships/index.txt: it adds "
-                         "nothing to the hangar");
+                         tr("the mod has neither Levels/index.txt nor Ships/index.txt: it adds "
+                            "nothing to the hangar"));
     }
     checkLevelIndex(index);
     checkShipIndex(index, files);
@@ -120,7 +131,7 @@ Report ModCheck::run() {
             m_report.note(line.substr(0, line.find(' ')), 0, line.substr(line.find(' ') + 1));
         }
     }
-    std::vector<std::string> before = {"the campaign"};
+    std::vector<std::string> before = {tr("the campaign")};
     for (const ModFolder& mod : files.mods().enabled()) {
         if (mod.name != m_mod) {
             before.push_back(mod.name);
@@ -132,9 +143,9 @@ Report ModCheck::run() {
         report.add(finding.severity, shown(finding.path), finding.line, finding.column,
                    finding.message);
     }
-    report.summary("Mod " + m_mod + ", read after " + joined(before) + ":");
-    report.summary("  planets: " + joined(m_planets));
-    report.summary("  ships: " + joined(m_ships));
+    report.summary(trf("Mod %1, read after %2:", {m_mod, joined(before)}));
+    report.summary(trf("  planets: %1", {joined(m_planets)}));
+    report.summary(trf("  ships: %1", {joined(m_ships)}));
     return report;
 }
 
@@ -155,7 +166,7 @@ void ModCheck::checkLevelIndex(const HangarIndex& index) {
             const std::string lister = listerOf(planets, index.levelMods, planet);
             ownEntry = lister == m_mod;
             if (planet.empty()) {
-                m_report.error(path, i + 1, "a level header without a planet name");
+                m_report.error(path, i + 1, tr("a level header without a planet name"));
             } else if (!ownEntry) {
                 m_report.error(path, i + 1,
                                listedBefore("planet", planet, lister,
@@ -174,12 +185,14 @@ void ModCheck::checkLootLine(const std::string& path, std::size_t line, const st
                              const std::string& item) {
     if (lootOf(planet) != nullptr) {
         m_report.warning(path, line,
-                         "the loot table gives " + planet + " its loot (" +
-                             lootItemName(*lootOf(planet)) + "): this loot line grants nothing");
+                         trf("the loot table gives %1 its loot (%2): this loot line grants "
+                             "nothing",
+                             {planet, lootItemName(*lootOf(planet))}));
     } else if (lootItemNamed(item) == nullptr) {
         m_report.error(path, line,
-                       "the loot \"" + item + "\" is none of the campaign's items (" +
-                           lootItemNames() + "): winning " + planet + " grants nothing");
+                       trf("the loot \"%1\" is none of the campaign's items (%2): winning %3 "
+                           "grants nothing",
+                           {item, lootItemNames(), planet}));
     }
 }
 
@@ -198,15 +211,15 @@ void ModCheck::checkShipIndex(const HangarIndex& index, const ModFiles& files) {
             continue;
         }
         if (std::find(m_ships.begin(), m_ships.end(), ship) != m_ships.end()) {
-            m_report.warning(path, i + 1, "the ship " + ship + " is listed twice");
+            m_report.warning(path, i + 1, trf("the ship %1 is listed twice", {ship}));
             continue;
         }
         m_ships.push_back(ship);
         const std::string shape = files.pathOf("Ships/" + ship + ".txt");
         if (!isFile(shape)) {
             m_report.error(path, i + 1,
-                           "no shape file " + m_path + "/Ships/" + ship +
-                               ".txt: the hangar refuses the ship");
+                           trf("no shape file %1: the hangar refuses the ship",
+                               {m_path + "/Ships/" + ship + ".txt"}));
         } else if (m_checkedShapes.insert(shape).second) {
             ShapeCheck(shape, true).check(m_report);
         }
@@ -217,8 +230,9 @@ void ModCheck::checkPlanet(const std::string& planet, const ModFiles& files) {
     const std::string folder = files.planetFolder(planet);
     if (!isFolder(folder)) {
         m_report.error(folder, 0,
-                       "no folder for the planet " + planet +
-                           ": the hangar refuses it (its first wave cannot be read)");
+                       trf("no folder for the planet %1: the hangar refuses it (its first wave "
+                           "cannot be read)",
+                           {planet}));
         return;
     }
     for (std::uint16_t wave = 1; wave <= kLastWave; ++wave) {
@@ -226,7 +240,7 @@ void ModCheck::checkPlanet(const std::string& planet, const ModFiles& files) {
         if (!isFile(wavePath)) {
             if (wave == 1) {
                 m_report.error(folder + "w_1.txt", 0,
-                               "no first wave: the hangar refuses the planet " + planet);
+                               trf("no first wave: the hangar refuses the planet %1", {planet}));
             }
             return;
         }
@@ -250,10 +264,11 @@ void ModCheck::checkWave(const std::string& planet, const std::string& wavePath,
             }
             continue;
         }
-        m_report.add(Severity::Error, wavePath, entry.record.line, entry.record.column,
-                     "no shape " + ship + ".txt in " + files.planetFolder(planet) + " nor in " +
-                         m_path + "/" + ModFiles::kEnemyFolder +
-                         "/: the enemy is a dead, empty ship" + enemyElsewhere(ship));
+        m_report.add(
+            Severity::Error, wavePath, entry.record.line, entry.record.column,
+            trf("no shape %1.txt in %2 nor in %3/: the enemy is a dead, empty ship",
+                {ship, files.planetFolder(planet), m_path + "/" + ModFiles::kEnemyFolder}) +
+                enemyElsewhere(ship));
     }
 }
 
@@ -266,8 +281,8 @@ std::string ModCheck::enemyElsewhere(const std::string& ship) const {
         const std::string other = it->path().generic_string();
         const std::string shape = shapeIn(other + "/" + ModFiles::kEnemyFolder, ship);
         if (other != m_path && isFile(shape)) {
-            return " (" + shape + " is another mod's: copy it into " + m_path + "/" +
-                   ModFiles::kEnemyFolder + "/)";
+            return trf(" (%1 is another mod's: copy it into %2/)",
+                       {shape, m_path + "/" + ModFiles::kEnemyFolder});
         }
     }
     return std::string();
@@ -287,8 +302,8 @@ void ModCheck::checkUnusedEnemies() {
     for (const std::string& stem : stems) {
         if (m_usedEnemies.count(stem) == 0) {
             m_report.warning(shapeIn(folder, stem), 0,
-                             "no wave of the mod's planets flies this enemy (or each finds one "
-                             "of that name in its own folder first)");
+                             tr("no wave of the mod's planets flies this enemy (or each finds "
+                                "one of that name in its own folder first)"));
         }
     }
 }

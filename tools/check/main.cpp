@@ -59,14 +59,15 @@ int checkMod(const std::string& folder, const std::string& mod, const ReportStyl
     std::error_code ec;
     std::filesystem::current_path(folder, ec);
     if (ec) {
-        std::cerr << "korvath-check: cannot enter the data folder " << folder << ": "
-                  << ec.message() << "\n";
+        std::cerr << trf("korvath-check: cannot enter the data folder %1: %2",
+                         {folder, ec.message()})
+                  << "\n";
         return kUsageStatus;
     }
     ModCheck check(folder, mod);
     const std::string why = check.unreadable();
     if (!why.empty()) {
-        std::cerr << "korvath-check: --mod: " << why << "\n";
+        std::cerr << trf("korvath-check: --mod: %1", {why}) << "\n";
         return kUsageStatus;
     }
     const Report report = check.run();
