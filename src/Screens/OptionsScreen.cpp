@@ -69,6 +69,7 @@ std::string firstName(const Bindings& bindings, Action action) {
 const char* const OptionsScreen::kTitle = "OPTIONS";
 const char* const OptionsScreen::kDefaultsRow = "Toutes les touches par defaut";
 const char* const OptionsScreen::kNoRebindingHere = "Les touches se changent depuis le hangar.";
+const char* const OptionsScreen::kScaleRow = "Echelle de la fenetre";
 
 OptionsScreen::OptionsScreen(std::unique_ptr<Settings> own, Bindings& bindings, Place place)
     : OptionsScreen(*own, bindings, Hooks(), std::move(place)) {
@@ -176,7 +177,7 @@ OptionsScreen::Row OptionsScreen::fullscreenRow() {
 // window took it (a scale too large was lowered when the window opened).
 OptionsScreen::Row OptionsScreen::scaleRow() {
     Row row;
-    row.label = "Echelle de la fenetre";
+    row.label = kScaleRow;
     row.value = [this] { return formatNumber(shownScale()); };
     row.step = [this](int by) { stepScale(by); };
     row.choose = [] {};
@@ -381,6 +382,16 @@ std::size_t OptionsScreen::rowOf(const std::string& label) const {
     return static_cast<std::size_t>(found - m_rows.begin());
 }
 
+// Left and Right stop at the largest scale that fits: the note says which
+// fit, so that a key that changes nothing is not taken for a fault.
+std::string OptionsScreen::scalesNote() const {
+    std::string scales;
+    for (const double scale : m_place.scales) {
+        scales += (scales.empty() ? "" : ", ") + formatNumber(scale);
+    }
+    return "Echelles qui tiennent sur cet ecran : " + scales;
+}
+
 std::string OptionsScreen::statusLine() const {
     const Row& row = m_rows[m_selected];
     if (m_capturing) {
@@ -388,6 +399,9 @@ std::string OptionsScreen::statusLine() const {
     }
     if (m_refused) {
         return kNoRebindingHere;
+    }
+    if (row.label == kScaleRow) {
+        return scalesNote();
     }
     if (row.action == Action::Count) {
         return "";
