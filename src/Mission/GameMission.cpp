@@ -160,6 +160,11 @@ void Game::playMissionFrame() {
     fireHeldWeapons();
     m_player.enableThruster(m_waver.hasWon());
     m_player.update();
+    // Escapes that leave the wave would empty it, and those after it, once
+    // the ship is lost: the waves wait for a continue, as they do when the
+    // escapes stay on screen.
+    m_waver.holdWaves((m_features.invulnerable || m_features.assistEscapes) &&
+                      !m_player.getIsAlive());
     m_waver.update();
     chargeEscapes();
     aimGuidedWeapons();
