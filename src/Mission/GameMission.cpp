@@ -126,7 +126,7 @@ void Game::runMissionFrame() {
     } else if (m_features.help && m_controls.pressed(Action::Help)) {
         openHelp();
     } else if (m_features.pause && (m_controls.pressed(Action::Pause) || m_controls.focusLost())) {
-        openOverlay(std::make_unique<PauseOverlay>());
+        openOverlay(std::make_unique<PauseOverlay>(PauseOverlay::hintsFor(m_bindings)));
     }
     if (m_overlay == nullptr) {
         if (continueAsked()) {
@@ -147,7 +147,7 @@ void Game::runMissionOverlay() {
     }
     const bool options = dynamic_cast<const OptionsScreen*>(m_overlay.get()) != nullptr;
     if (options && m_overlay->closesOnLeave() && m_controls.pressed(Action::Leave)) {
-        m_overlay = std::make_unique<PauseOverlay>();
+        m_overlay = std::make_unique<PauseOverlay>(PauseOverlay::hintsFor(m_bindings));
         m_leaveTaken = true;
         return;
     }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Screens/PauseOverlay.h"
 
+#include "Control/Bindings.h"
 #include "Control/Controls.h"
+#include "Screens/HelpOverlay.h"
 #include "Screens/TextColour.h"
 
 #include <cstring>
@@ -17,8 +19,22 @@ constexpr int kHintsY = 356;
 constexpr int kMargin = 10;
 constexpr TextColour kPanelShade = {10, 10, 30, 255};
 
-Sint16 centred(const SDL_Surface& screen, const char* text) {
-    return static_cast<Sint16>((screen.w - kCharWidth * static_cast<int>(std::strlen(text))) / 2);
+Sint16 centred(const SDL_Surface& screen, const std::string& text) {
+    return static_cast<Sint16>((screen.w - kCharWidth * static_cast<int>(text.size())) / 2);
+}
+
+// The first key or mouse button of the action, as the hints name it: the
+// pad's controls are named on the help, not on this one line.
+std::string firstBound(const Bindings& bindings, Action action) {
+    for (const Binding& binding : bindings.of(action)) {
+        if (binding.device == Device::Key && binding.code == SDLK_ESCAPE) {
+            return "ECHAP";
+        }
+        if (binding.device == Device::Key || binding.device == Device::MouseButton) {
+            return HelpOverlay::bindingName(binding);
+        }
+    }
+    return "(rien)";
 }
 
 } // namespace
@@ -30,10 +46,15 @@ bool PauseOverlay::update(const Controls& controls) {
     return !controls.pressed(Action::Pause);
 }
 
-SDL_Rect PauseOverlay::backdrop(const SDL_Surface& screen) {
-    const int width = kCharWidth * static_cast<int>(std::strlen(kHints)) + 2 * kMargin;
+std::string PauseOverlay::hintsFor(const Bindings& bindings) {
+    return firstBound(bindings, Action::Pause) + " : reprendre    " +
+           firstBound(bindings, Action::Leave) + " : rentrer a la base";
+}
+
+SDL_Rect PauseOverlay::backdrop(const SDL_Surface& screen) const {
+    const int width = kCharWidth * static_cast<int>(m_hints.size()) + 2 * kMargin;
     const int height = kHintsY + kCharWidth - kBannerY + 2 * kMargin;
-    return SDL_Rect{static_cast<Sint16>(centred(screen, kHints) - kMargin),
+    return SDL_Rect{static_cast<Sint16>(centred(screen, m_hints) - kMargin),
                     static_cast<Sint16>(kBannerY - kMargin), static_cast<Uint16>(width),
                     static_cast<Uint16>(height)};
 }
@@ -41,5 +62,5 @@ SDL_Rect PauseOverlay::backdrop(const SDL_Surface& screen) {
 void PauseOverlay::draw(SDL_Surface* screen) const {
     fillPanel(screen, backdrop(*screen), kPanelShade);
     drawText(screen, centred(*screen, kBanner), kBannerY, kBanner, kYellowText);
-    drawText(screen, centred(*screen, kHints), kHintsY, kHints, kWhiteText);
+    drawText(screen, centred(*screen, m_hints), kHintsY, m_hints, kWhiteText);
 }
