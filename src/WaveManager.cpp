@@ -142,7 +142,7 @@ void WaveManager::update() {
     }
     dropEscaped();
     if (m_allDead || m_complete) {
-        if (static_cast<Uint32>(clockNow() - m_chrono) > kWavePause) {
+        if (static_cast<Uint32>(clockNow() - m_chrono) > kWavePause && !m_wavesHeld) {
             nextWave();
         }
     } else {

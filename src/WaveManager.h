@@ -72,6 +72,10 @@ public:
     // the wave, deleted, instead of losing the mission, so the wave can
     // still be destroyed. Off after construction; reset leaves it as it is.
     void letEscapesLeave(bool leave) { m_escapesLeave = leave; }
+    // While held, a wave destroyed or left empty is not followed by the
+    // next: with escapes that leave, a ship lost would otherwise see the
+    // waves drain away to "Mission accomplie !". Off after construction.
+    void holdWaves(bool hold) { m_wavesHeld = hold; }
     // The enemy ships that have left so since reset, for a mission that
     // makes each of them cost the player something.
     Uint32 escapesLetGo() const { return m_escapesLetGo; }
@@ -101,6 +105,7 @@ protected:
     // The waves skipped by startAtWave since reset.
     Uint16 m_skipped = 0;
     bool m_escapesLeave = false;
+    bool m_wavesHeld = false;
     const ModFiles* m_files = nullptr;
     Uint32 m_escapesLetGo = 0;
 

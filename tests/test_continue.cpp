@@ -242,6 +242,47 @@ TEST_F(ContinueTest, AHeartDestroyedByEscapesPlaysItsWaveAgain) {
     expectVerifies(file, 1);
 }
 
+// With the escapes assist, the heart destroyed by the last scout of the last
+// wave leaves no ship on screen: the mission waits with "GAME OVER" and the
+// continue's hint, it does not go on to "Mission accomplie !" (where C would
+// do nothing), and C, pressed long after, plays that wave again.
+TEST_F(ContinueTest, AHeartLostWithEscapesLeavingWaitsForTheContinue) {
+    m_settings.setAssistEscapes(true);
+    unsigned lostAt = 0;
+    unsigned completeFrames = 0;
+    unsigned promptFrames = 0;
+    bool continued = false;
+    WaveView afterContinue;
+    unsigned framesAfter = 0;
+    const unsigned waited = 1500; // 30 s, many times the pause between waves
+    const std::string file = fly("Plume", [&](Game& game, unsigned frame, unsigned next) {
+        const WaveView view = viewOf(game);
+        completeFrames += hasText(FakePlatform::lastFrame(), "Mission accomplie !") ? 1 : 0;
+        if (!view.alive && lostAt == 0) {
+            lostAt = frame;
+        }
+        if (lostAt != 0 && !continued) {
+            promptFrames += view.gameOverShown && view.hintShown ? 1 : 0;
+            if (frame == lostAt + waited) {
+                continued = true;
+                FakePlatform::keyPress(next, SDLK_c);
+            }
+        } else if (continued && ++framesAfter == 2) {
+            afterContinue = view;
+        }
+        return continued && framesAfter == 2;
+    });
+    ASSERT_NE(lostAt, 0u);
+    EXPECT_EQ(completeFrames, 0u) << "a lost mission drained to its end";
+    EXPECT_EQ(promptFrames, waited + 1);
+    ASSERT_TRUE(continued);
+    EXPECT_EQ(afterContinue.wave, 2u);
+    EXPECT_EQ(afterContinue.foes, 2u);
+    EXPECT_TRUE(afterContinue.alive);
+    EXPECT_EQ(m_continues, 1);
+    expectVerifies(file, 1);
+}
+
 // C in flight does nothing, and once "Mission accomplie !" shows it does
 // nothing either: no hint, no wave again, no continue counted.
 TEST_F(ContinueTest, CDoesNothingInFlightNorAfterTheWin) {

@@ -3,6 +3,7 @@
 // the run, and the help, version and errors that end the game before any
 // window opens.
 
+#include "Control/Action.h"
 #include "Settings/Options.h"
 #include "TestSupport.h"
 
@@ -10,6 +11,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -141,6 +143,32 @@ TEST(Options, TheHelpListsEveryOptionAndTheControls) {
     for (const char c : usage) {
         EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << "not plain ASCII: " << int(c);
     }
+}
+
+// The paragraph of the help that lists the controls a settings line can bind
+// names every one of them: a control left out is one a player cannot find
+// the name of without reading the sources.
+TEST(Options, TheHelpNamesEveryControlThatCanBeBound) {
+    const std::string usage = usageText();
+    const std::size_t from = usage.find("Controls: ");
+    ASSERT_NE(from, std::string::npos);
+    const std::string list = usage.substr(from, usage.find(".\n", from) - from) + " ";
+    std::string words = " " + list.substr(std::string("Controls: ").size());
+    std::replace(words.begin(), words.end(), '\n', ' ');
+    for (std::size_t i = 0; i < kActionCount; ++i) {
+        const std::string name = actionName(static_cast<Action>(i));
+        EXPECT_NE(words.find(" " + name + " "), std::string::npos) << name;
+    }
+}
+
+// The hangar's own keys beside the designed ones: the reading of the files
+// again and the options, which the options screen and the help offer too.
+TEST(Options, TheHelpNamesTheHangarsReloadAndOptionsKeys) {
+    const std::string usage = usageText();
+    const std::string hangar = usage.substr(
+        usage.find("In the hangar:"), usage.find("In a mission") - usage.find("In the hangar:"));
+    EXPECT_NE(hangar.find("\n  F5 "), std::string::npos) << hangar;
+    EXPECT_NE(hangar.find("\n  O "), std::string::npos) << hangar;
 }
 
 // The built game, run in a scratch folder with its two outputs kept apart.

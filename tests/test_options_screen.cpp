@@ -249,6 +249,33 @@ TEST_F(OptionsScreenTest, OnlyTheScalesThatFitTheScreenAreOffered) {
     EXPECT_EQ(m_settings.scale(), 1.0);
 }
 
+// On a screen where only the first scale fits, Left and Right on the scale
+// change nothing: the line under the rows names the scales that fit, so the
+// key is not taken for a fault.
+TEST_F(OptionsScreenTest, TheScaleRowNamesTheScalesThatFitTheScreen) {
+    const struct {
+        int w;
+        int h;
+        const char* note;
+    } cases[] = {
+        {1280, 800, "Echelles qui tiennent sur cet ecran : 1"},
+        {1600, 900, "Echelles qui tiennent sur cet ecran : 1, 1.25"},
+        {2600, 1500, "Echelles qui tiennent sur cet ecran : 1, 1.25, 1.5, 1.75, 2"},
+    };
+    for (const auto& c : cases) {
+        OptionsScreen& screen = open(false, OptionsScreen::scaleChoices(c.w, c.h));
+        EXPECT_EQ(screen.statusLine(), "") << "not on the first row";
+        select("Echelle de la fenetre");
+        EXPECT_EQ(screen.statusLine(), c.note) << c.w << "x" << c.h;
+        const std::vector<OptionsScreen::Line> lines = screen.lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&c](const OptionsScreen::Line& line) {
+            return line.text == c.note;
+        })) << "the note is drawn";
+        press(SDLK_DOWN);
+        EXPECT_EQ(screen.statusLine(), "") << "the next row has no note";
+    }
+}
+
 TEST_F(OptionsScreenTest, AScaleTooLargeForTheScreenShowsAsTheLargestThatFits) {
     m_settings.setScale(4);
     open(false, OptionsScreen::scaleChoices(1600, 900));

@@ -4,11 +4,13 @@
 // and every timer in it; Escape still leaves; a key down and up within one
 // frame counts as a held one.
 
+#include "Control/Bindings.h"
 #include "DrawnFrame.h"
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
 #include "ProgramGame.h"
+#include "Screens/HelpOverlay.h"
 #include "Screens/PauseOverlay.h"
 #include "TestSupport.h"
 
@@ -75,6 +77,32 @@ protected:
     std::unique_ptr<ProgramGame> m_program;
     Game* m_game = nullptr;
 };
+
+// The pause's hints name the keys the pause and the leave are bound to: a
+// player who gave the pause to K reads K there, not the P that no longer
+// resumes; with the game's own keys the line is the usual one.
+TEST_F(PauseTest, TheHintsNameTheKeysAsBound) {
+    EXPECT_EQ(PauseOverlay::hintsFor(Bindings::defaults()), PauseOverlay::kHints);
+    m_program = std::make_unique<ProgramGame>(
+        ProgramGame::Setup{"bind_pause = key k\nbind_leave = key backspace, key escape\n"});
+    m_game = &m_program->game();
+    ASSERT_TRUE(m_game->init());
+    FakePlatform::setTicks(100000);
+    const std::string backspace = HelpOverlay::bindingName({Device::Key, SDLK_BACKSPACE, 0});
+    const std::string hints = "K : reprendre    " + backspace + " : rentrer a la base";
+    launch();
+    FakePlatform::keyPress(60, SDLK_k);
+    FakePlatform::keyPress(90, SDLK_k);
+    FakePlatform::keyPress(100, SDLK_ESCAPE);
+    FrameLog log;
+    m_game->rush("Alpha");
+    ASSERT_TRUE(hasText(log.frame(70), PauseOverlay::kBanner));
+    const DrawCall* line = findText(log.frame(70), hints);
+    ASSERT_NE(line, nullptr) << "no " << hints;
+    EXPECT_EQ(line->x, (1280 - 8 * static_cast<int>(hints.size())) / 2);
+    EXPECT_FALSE(hasText(log.frame(70), PauseOverlay::kHints));
+    EXPECT_FALSE(hasText(log.frame(92), PauseOverlay::kBanner)) << "K resumed it";
+}
 
 TEST_F(PauseTest, PFreezesThePictureUntilPressedAgain) {
     launch();
@@ -256,7 +284,7 @@ TEST(PauseOverlayTest, ItsTextsLieOnADarkPanelClearOfTheMissionsOwnTexts) {
     }
     // The picture round the panel is left as it was: the mission's own
     // texts in the top-left corner (rows 10 to 67) stay readable.
-    const SDL_Rect panel = PauseOverlay::backdrop(*screen);
+    const SDL_Rect panel = PauseOverlay().backdrop(*screen);
     EXPECT_GT(panel.y, 67);
     EXPECT_EQ(pixel(panel.x - 1, panel.y - 1), white);
     EXPECT_EQ(pixel(panel.x + panel.w, panel.y + panel.h), white);

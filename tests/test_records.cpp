@@ -7,6 +7,7 @@
 
 #include "Common/Log.h"
 #include "Events/GameEvent.h"
+#include "Records/HangarProgress.h"
 #include "Records/MissionScore.h"
 #include "Records/MissionTally.h"
 #include "Records/PilotRecords.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -232,6 +234,49 @@ TEST(TimeTextTest, MinutesSecondsAndTenths) {
     EXPECT_EQ(timeText(0), "0:00.0");
     EXPECT_EQ(timeText(83450), "1:23.4");
     EXPECT_EQ(timeText(3600000), "60:00.0");
+}
+
+// The hangar's progress rows with more planets than the level panel has
+// room for (a campaign and a few mods): the chosen planet's row is always
+// among those drawn, every row stays above the bottom hint and below the
+// entry's lines, and the heading says which rows of how many are shown.
+TEST(HangarProgressTest, ManyPlanetsShowTheRowsAroundTheChosenOne) {
+    std::vector<std::string> planets;
+    for (int i = 1; i <= 60; ++i) {
+        planets.push_back("Planete" + std::to_string(i));
+    }
+    PilotRecords records;
+    records.markWon("Planete58");
+    const std::size_t entryLines = 5;
+    const int below = 50 + 12 * static_cast<int>(entryLines + 4);
+    // 43 rows fit between the entry's lines and the hint.
+    const struct {
+        std::size_t selected;
+        const char* range;
+    } cases[] = {{0, " 1-43/60"}, {29, " 9-51/60"}, {57, " 18-60/60"}, {59, " 18-60/60"}};
+    for (const auto& c : cases) {
+        const std::vector<HangarProgress::Line> lines =
+            HangarProgress::lines(planets, records, entryLines, c.selected, 1280, 720);
+        ASSERT_EQ(lines.size(), 44u);
+        const std::string rowText = HangarProgress::row(planets[c.selected], records);
+        const auto chosen =
+            std::find_if(lines.begin(), lines.end(),
+                         [&](const HangarProgress::Line& l) { return l.text == rowText; });
+        EXPECT_NE(chosen, lines.end()) << "the row of " << planets[c.selected];
+        EXPECT_EQ(lines.front().text, std::string(HangarProgress::kHeading) + c.range);
+        for (const HangarProgress::Line& line : lines) {
+            EXPECT_GE(line.y, below) << line.text;
+            EXPECT_LT(line.y + 8, 690) << line.text;
+        }
+    }
+    // With room for them all, every row and the heading alone, as before.
+    const std::vector<std::string> few(planets.begin(), planets.begin() + 10);
+    const std::vector<HangarProgress::Line> lines =
+        HangarProgress::lines(few, records, entryLines, 9, 1280, 720);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines.front().text, HangarProgress::kHeading);
+    EXPECT_EQ(lines.back().text, HangarProgress::row("Planete10", records));
+    EXPECT_EQ(lines.back().y, 678);
 }
 
 class RecordBookTest : public ::testing::Test {

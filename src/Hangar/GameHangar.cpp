@@ -489,5 +489,6 @@ void Game::drawProgress(const HangarIndex& index) {
     std::transform(
         index.levelDetail.begin(), index.levelDetail.end(), planets.begin(),
         [](const std::vector<std::string>& entry) { return planetOfHeader(entry.front()); });
-    HangarProgress::draw(m_screen, planets, m_pilotRecords, index.levelDetail[m_lvlSelect].size());
+    HangarProgress::draw(m_screen, planets, m_pilotRecords, index.levelDetail[m_lvlSelect].size(),
+                         static_cast<std::size_t>(m_lvlSelect));
 }

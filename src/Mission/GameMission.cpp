@@ -126,7 +126,7 @@ void Game::runMissionFrame() {
     } else if (m_features.help && m_controls.pressed(Action::Help)) {
         openHelp();
     } else if (m_features.pause && (m_controls.pressed(Action::Pause) || m_controls.focusLost())) {
-        openOverlay(std::make_unique<PauseOverlay>());
+        openOverlay(std::make_unique<PauseOverlay>(PauseOverlay::hintsFor(m_bindings)));
     }
     if (m_overlay == nullptr) {
         if (continueAsked()) {
@@ -147,7 +147,7 @@ void Game::runMissionOverlay() {
     }
     const bool options = dynamic_cast<const OptionsScreen*>(m_overlay.get()) != nullptr;
     if (options && m_overlay->closesOnLeave() && m_controls.pressed(Action::Leave)) {
-        m_overlay = std::make_unique<PauseOverlay>();
+        m_overlay = std::make_unique<PauseOverlay>(PauseOverlay::hintsFor(m_bindings));
         m_leaveTaken = true;
         return;
     }
@@ -160,6 +160,11 @@ void Game::playMissionFrame() {
     fireHeldWeapons();
     m_player.enableThruster(m_waver.hasWon());
     m_player.update();
+    // Escapes that leave the wave would empty it, and those after it, once
+    // the ship is lost: the waves wait for a continue, as they do when the
+    // escapes stay on screen.
+    m_waver.holdWaves((m_features.invulnerable || m_features.assistEscapes) &&
+                      !m_player.getIsAlive());
     m_waver.update();
     chargeEscapes();
     aimGuidedWeapons();

@@ -49,9 +49,13 @@ std::string HangarProgress::row(const std::string& planet, const PilotRecords& r
            "  " + (timed ? timeText(record->fastest) : std::string("-:--.-"));
 }
 
+// The planets shown: every one when they fit, else as many as fit, around
+// the chosen planet, so that the level Up and Down move to always shows its
+// row; the heading then says which rows of how many.
 std::vector<HangarProgress::Line> HangarProgress::lines(const std::vector<std::string>& planets,
                                                         const PilotRecords& records,
-                                                        std::size_t entryLines, int screenWidth,
+                                                        std::size_t entryLines,
+                                                        std::size_t selected, int screenWidth,
                                                         int screenHeight) {
     std::vector<Line> out;
     const int x = screenWidth / 2;
@@ -60,6 +64,20 @@ std::vector<HangarProgress::Line> HangarProgress::lines(const std::vector<std::s
     const long long below =
         kLevelFirstY + static_cast<long long>(kLineStep) * (entryLines + kRowsAfterEntry);
     long long y = std::max<long long>(wanted, below);
+    const std::size_t room =
+        static_cast<std::size_t>(std::max<long long>(0, (lastY - y) / kLineStep));
+    std::size_t first = 0;
+    std::size_t count = planets.size();
+    std::string heading = tr(kHeading);
+    if (room == 0) {
+        return out;
+    }
+    if (room < planets.size()) {
+        count = room;
+        first = std::min(selected > count / 2 ? selected - count / 2 : 0, planets.size() - count);
+        heading += " " + std::to_string(first + 1) + "-" + std::to_string(first + count) + "/" +
+                   std::to_string(planets.size());
+    }
     const std::size_t chars =
         static_cast<std::size_t>(std::max(0, (screenWidth - x - kMargin) / kCharWidth));
     const auto add = [&](const std::string& text, const TextColour& colour) {
@@ -69,16 +87,17 @@ std::vector<HangarProgress::Line> HangarProgress::lines(const std::vector<std::s
         }
         y += kLineStep;
     };
-    add(tr(kHeading), kWhiteText);
-    for (const std::string& planet : planets) {
-        add(row(planet, records), records.hasWon(planet) ? kGreen : kGrey);
+    add(heading, kWhiteText);
+    for (std::size_t i = first; i < first + count; ++i) {
+        add(row(planets[i], records), records.hasWon(planets[i]) ? kGreen : kGrey);
     }
     return out;
 }
 
 void HangarProgress::draw(SDL_Surface* screen, const std::vector<std::string>& planets,
-                          const PilotRecords& records, std::size_t entryLines) {
-    for (const Line& line : lines(planets, records, entryLines, screen->w, screen->h)) {
+                          const PilotRecords& records, std::size_t entryLines,
+                          std::size_t selected) {
+    for (const Line& line : lines(planets, records, entryLines, selected, screen->w, screen->h)) {
         drawText(screen, line.x, line.y, line.text, line.colour);
     }
 }

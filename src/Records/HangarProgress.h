@@ -6,7 +6,7 @@
 // marked "[X]" once the pilot has won it, with its best score and fastest
 // win. In the level panel's half, below the chosen entry's lines and the
 // two rows of why a planet is refused, down to the row above the bottom
-// hint's; the rows that do not fit there are left out.
+// hint's; when they do not all fit there, the rows around the chosen planet.
 
 #include "Records/PilotRecords.h"
 #include "Screens/TextColour.h"
@@ -27,12 +27,12 @@ public:
     };
 
     // The rows for the planets, on a screen of that size, the chosen entry
-    // holding entryLines lines.
+    // (planets[selected]) holding entryLines lines.
     static std::vector<Line> lines(const std::vector<std::string>& planets,
                                    const PilotRecords& records, std::size_t entryLines,
-                                   int screenWidth, int screenHeight);
+                                   std::size_t selected, int screenWidth, int screenHeight);
     static void draw(SDL_Surface* screen, const std::vector<std::string>& planets,
-                     const PilotRecords& records, std::size_t entryLines);
+                     const PilotRecords& records, std::size_t entryLines, std::size_t selected);
 
     static const char* const kHeading;
     // One planet's row: mark, name, best score (six digits) and fastest win.

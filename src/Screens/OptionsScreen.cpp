@@ -71,6 +71,7 @@ std::string firstName(const Bindings& bindings, Action action) {
 const char* const OptionsScreen::kTitle = N_("OPTIONS");
 const char* const OptionsScreen::kDefaultsRow = N_("Toutes les touches par defaut");
 const char* const OptionsScreen::kNoRebindingHere = N_("Les touches se changent depuis le hangar.");
+const char* const OptionsScreen::kScaleRow = N_("Echelle de la fenetre");
 
 OptionsScreen::OptionsScreen(std::unique_ptr<Settings> own, Bindings& bindings, Place place)
     : OptionsScreen(*own, bindings, Hooks(), std::move(place)) {
@@ -179,7 +180,7 @@ OptionsScreen::Row OptionsScreen::fullscreenRow() {
 // window took it (a scale too large was lowered when the window opened).
 OptionsScreen::Row OptionsScreen::scaleRow() {
     Row row;
-    row.label = N_("Echelle de la fenetre");
+    row.label = kScaleRow;
     row.value = [this] { return formatNumber(shownScale()); };
     row.step = [this](int by) { stepScale(by); };
     row.choose = [] {};
@@ -428,6 +429,16 @@ std::size_t OptionsScreen::rowOf(const std::string& label) const {
     return static_cast<std::size_t>(found - m_rows.begin());
 }
 
+// Left and Right stop at the largest scale that fits: the note says which
+// fit, so that a key that changes nothing is not taken for a fault.
+std::string OptionsScreen::scalesNote() const {
+    std::string scales;
+    for (const double scale : m_place.scales) {
+        scales += (scales.empty() ? "" : ", ") + formatNumber(scale);
+    }
+    return trf("Echelles qui tiennent sur cet ecran : %1", {scales});
+}
+
 std::string OptionsScreen::statusLine() const {
     const Row& row = m_rows[m_selected];
     if (m_capturing) {
@@ -435,6 +446,9 @@ std::string OptionsScreen::statusLine() const {
     }
     if (m_refused) {
         return tr(kNoRebindingHere);
+    }
+    if (row.label == kScaleRow) {
+        return scalesNote();
     }
     if (row.action == Action::Count) {
         return "";

@@ -96,6 +96,7 @@ public:
     static const char* const kTitle;
     static const char* const kDefaultsRow;
     static const char* const kNoRebindingHere;
+    static const char* const kScaleRow;
 
 private:
     void addSettingRows();
@@ -135,6 +136,7 @@ private:
     std::vector<Action> clashesOf(Action action) const;
     double shownScale() const;
     std::string keysHint() const;
+    std::string scalesNote() const;
 
     // Before the reference, which may name it.
     std::unique_ptr<Settings> m_ownSettings;

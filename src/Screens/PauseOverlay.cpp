@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Screens/PauseOverlay.h"
 
+#include "Control/Bindings.h"
 #include "Control/Controls.h"
+#include "Screens/HelpOverlay.h"
 #include "Screens/TextColour.h"
 #include "Text/Tr.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -18,8 +21,22 @@ constexpr int kHintsY = 356;
 constexpr int kMargin = 10;
 constexpr TextColour kPanelShade = {10, 10, 30, 255};
 
-Sint16 centred(const SDL_Surface& screen, const char* text) {
+Sint16 centred(const SDL_Surface& screen, const std::string& text) {
     return static_cast<Sint16>((screen.w - kCharWidth * static_cast<int>(drawnWidth(text))) / 2);
+}
+
+// The first key or mouse button of the action, as the hints name it: the
+// pad's controls are named on the help, not on this one line.
+std::string firstBound(const Bindings& bindings, Action action) {
+    for (const Binding& binding : bindings.of(action)) {
+        if (binding.device == Device::Key && binding.code == SDLK_ESCAPE) {
+            return tr("ECHAP");
+        }
+        if (binding.device == Device::Key || binding.device == Device::MouseButton) {
+            return HelpOverlay::bindingName(binding);
+        }
+    }
+    return tr("(rien)");
 }
 
 } // namespace
@@ -31,10 +48,14 @@ bool PauseOverlay::update(const Controls& controls) {
     return !controls.pressed(Action::Pause);
 }
 
-SDL_Rect PauseOverlay::backdrop(const SDL_Surface& screen) {
-    const char* hints = tr(kHints);
+std::string PauseOverlay::hintsFor(const Bindings& bindings) {
+    return trf("%1 : reprendre    %2 : rentrer a la base",
+               {firstBound(bindings, Action::Pause), firstBound(bindings, Action::Leave)});
+}
+
+SDL_Rect PauseOverlay::backdrop(const SDL_Surface& screen) const {
     const int width =
-        kCharWidth * static_cast<int>(std::max(drawnWidth(hints), drawnWidth(tr(kBanner)))) +
+        kCharWidth * static_cast<int>(std::max(drawnWidth(m_hints), drawnWidth(tr(kBanner)))) +
         2 * kMargin;
     const int height = kHintsY + kCharWidth - kBannerY + 2 * kMargin;
     return SDL_Rect{static_cast<Sint16>((screen.w - width) / 2),
@@ -44,8 +65,7 @@ SDL_Rect PauseOverlay::backdrop(const SDL_Surface& screen) {
 
 void PauseOverlay::draw(SDL_Surface* screen) const {
     fillPanel(screen, backdrop(*screen), kPanelShade);
-    const char* banner = tr(kBanner);
-    const char* hints = tr(kHints);
+    const std::string banner = tr(kBanner);
     drawText(screen, centred(*screen, banner), kBannerY, banner, kYellowText);
-    drawText(screen, centred(*screen, hints), kHintsY, hints, kWhiteText);
+    drawText(screen, centred(*screen, m_hints), kHintsY, m_hints, kWhiteText);
 }

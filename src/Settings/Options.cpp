@@ -119,6 +119,9 @@ constexpr const char* kUsage =
        "  Down / Up            next / previous level (or a click in the right half)\n"
        "  Return               launch the mission, when the pilot can drive the ship\n"
        "  N                    a new pilot: type a name, Return creates it\n"
+       "  F5                   read every index, the mods and the chosen ship and\n"
+       "                       pilot again (after editing the data)\n"
+       "  O                    the options: sound, window, assists, controls\n"
        "  Escape               quit\n"
        "\n"
        "In a mission the mouse moves your ship up and down:\n"
@@ -135,6 +138,7 @@ constexpr const char* kUsage =
        "  Escape               back to the hangar (the mission counts as won once\n"
        "                       \"Mission accomplie !\" shows)\n"
        "  P or Pause           pause (so does the window losing the keyboard)\n"
+       "  O                    while paused: the options\n"
        "  C                    while GAME OVER shows, before \"Mission accomplie !\":\n"
        "                       the wave again with the ship whole (each continue\n"
        "                       is counted in the mission's result)\n"
@@ -160,12 +164,12 @@ constexpr const char* kUsage =
        "point_forward point_back pause mute fullscreen help new_pilot steer_up\n"
        "steer_down reload continue options.\n"
        "\n"
-       "Assists, off unless the settings file turns them on (a mission flown with\n"
-       "one says so and enters no high score): assist_escapes = true (an enemy that\n"
-       "gets past costs a quarter of the heart's armour instead of the mission),\n"
-       "game_speed = 50 to 100 (percent), autofire = true (every weapon fires\n"
-       "without a key), invulnerable = true (no damage; no victory, loot or save),\n"
-       "heart_marker = true (a frame around your heart cell).\n");
+       "Assists, off unless the options (O) or the settings file turn them on (a\n"
+       "mission flown with one says so and enters no high score): assist_escapes =\n"
+       "true (an enemy that gets past costs a quarter of the heart's armour instead\n"
+       "of the mission), game_speed = 50 to 100 (percent), autofire = true (every\n"
+       "weapon fires without a key), invulnerable = true (no damage; no victory,\n"
+       "loot or save), heart_marker = true (a frame around your heart cell).\n");
 
 const OptionName* findOption(const std::string& name) {
     const auto* found =
