@@ -135,8 +135,9 @@ var Module = typeof Module != "undefined" ? Module : {};
   // Under "auto" the game follows LANG as on the desktop: the browser's
   // language, "fr-FR" as "fr_FR.UTF-8".
   function handLanguage() {
-    if (typeof ENV !== "undefined" && browserLanguage()) {
-      ENV.LANG = browserLanguage().replace("-", "_") + ".UTF-8";
+    var env = Module.ENV || (typeof ENV !== "undefined" ? ENV : null);
+    if (env && browserLanguage()) {
+      env.LANG = browserLanguage().replace("-", "_") + ".UTF-8";
     }
   }
 
