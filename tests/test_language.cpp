@@ -580,6 +580,13 @@ TEST_F(SpokenGameTest, WithNoLanguageChosenEveryTextIsTheGamesOwnUnderAnyLocale)
             EXPECT_TRUE(hasText(log.frame(1), "Non"));
             EXPECT_EQ(findText(log.frame(1), "Non")->x, 224);
             EXPECT_TRUE(hasText(log.frame(1), ": Inconnue"));
+            // The program's own rows keep their texts as written too.
+            EXPECT_EQ(hasText(log.frame(1), "Planetes gagnees, meilleur score et temps :"),
+                      configured)
+                << locale;
+            EXPECT_EQ(hasText(log.frame(1), "F1 ou H : aide    N : nouveau pilote    O : options"),
+                      configured)
+                << locale;
         }
     }
 }
