@@ -124,6 +124,11 @@ var Module = typeof Module != "undefined" ? Module : {};
       return;
     }
     document.documentElement.lang = "fr";
+    // The status was written before the settings could be read.
+    if (Module.korvathWatching) {
+      document.getElementById("status").textContent =
+        Module.korvathText("Watching %1 (Escape stops)", Module.korvathWatching);
+    }
     ["sound-note", "fullscreen", "watch", "download"].forEach(function (id) {
       var element = document.getElementById(id);
       element.textContent = Module.korvathText(element.textContent);
