@@ -485,6 +485,34 @@ TEST_F(SpokenGameTest, TheOptionsResultsProgressAndContinueOverlapNothingInEachL
     }
 }
 
+// A mod's ship and planet are named above their panels, in each language,
+// with nothing over the hangar's own texts.
+TEST_F(SpokenGameTest, TheModLabelsOverlapNothingInEachLanguage) {
+    writeFile("mods/mods.txt", "Nova\n");
+    writeIndex("mods/Nova/Levels", {"> Nova", "A mod's planet."});
+    writeShape("mods/Nova/Levels/Nova/w_1.txt", {"drifter 50 0"});
+    writeShape("mods/Nova/Levels/Nova/drifter.txt", {"#m"});
+    writeIndex("mods/Nova/Ships", {"Wasp"});
+    writeShape("mods/Nova/Ships/Wasp.txt", {"[-m"});
+    for (const char* language : {"fr", "en"}) {
+        FakePlatform::reset();
+        FakePlatform::setFrameLimit(kSafetyFrames);
+        std::unique_ptr<Game> game = start(language);
+        FakePlatform::keyPress(2, SDLK_LEFT); // the last ship: the mod's
+        FakePlatform::keyPress(4, SDLK_UP);   // the last planet: the mod's
+        FakePlatform::keyPress(8, SDLK_ESCAPE);
+        FrameLog log;
+        EXPECT_EQ(game->menu(), "Quit");
+        const std::vector<DrawCall>& frame = log.frame(6);
+        const std::string label = glyphsOf(trf("mod : %1", {"Nova"}));
+        EXPECT_EQ(drawsWithText(frame, label).size(), 2u)
+            << language << ": the ship and the planet";
+        for (const std::string& overlap : overlaps(frame)) {
+            ADD_FAILURE() << language << ": " << overlap;
+        }
+    }
+}
+
 // A translation longer than every label the game has pushes its values
 // along, and the refusal after them, with nothing drawn over anything.
 TEST_F(SpokenGameTest, LongTranslationsPushTheirValuesAlong) {
@@ -580,6 +608,13 @@ TEST_F(SpokenGameTest, WithNoLanguageChosenEveryTextIsTheGamesOwnUnderAnyLocale)
             EXPECT_TRUE(hasText(log.frame(1), "Non"));
             EXPECT_EQ(findText(log.frame(1), "Non")->x, 224);
             EXPECT_TRUE(hasText(log.frame(1), ": Inconnue"));
+            // The program's own rows keep their texts as written too.
+            EXPECT_EQ(hasText(log.frame(1), "Planetes gagnees, meilleur score et temps :"),
+                      configured)
+                << locale;
+            EXPECT_EQ(hasText(log.frame(1), "F1 ou H : aide    N : nouveau pilote    O : options"),
+                      configured)
+                << locale;
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "Platform/Platform.h"
 #include "RecipeReader.h"
 #include "Synth.h"
+#include "Text/Tr.h"
 #include "WebSounds.h"
 
 #include <SDL.h>
@@ -176,7 +177,8 @@ bool loadSound(const std::string& folder, const std::string& name, std::vector<S
     const std::string path = folder + "/" + name + ".txt";
     std::string text;
     if (!readText(path, text)) {
-        error = path + " is missing";
+        // The desktop's message, so that the catalogs carry it.
+        error = trf("%1 is missing", {path});
         return false;
     }
     Recipe recipe;

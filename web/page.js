@@ -124,6 +124,11 @@ var Module = typeof Module != "undefined" ? Module : {};
       return;
     }
     document.documentElement.lang = "fr";
+    // The status was written before the settings could be read.
+    if (Module.korvathWatching) {
+      document.getElementById("status").textContent =
+        Module.korvathText("Watching %1 (Escape stops)", Module.korvathWatching);
+    }
     ["sound-note", "fullscreen", "watch", "download"].forEach(function (id) {
       var element = document.getElementById(id);
       element.textContent = Module.korvathText(element.textContent);
@@ -135,8 +140,9 @@ var Module = typeof Module != "undefined" ? Module : {};
   // Under "auto" the game follows LANG as on the desktop: the browser's
   // language, "fr-FR" as "fr_FR.UTF-8".
   function handLanguage() {
-    if (typeof ENV !== "undefined" && browserLanguage()) {
-      ENV.LANG = browserLanguage().replace("-", "_") + ".UTF-8";
+    var env = Module.ENV || (typeof ENV !== "undefined" ? ENV : null);
+    if (env && browserLanguage()) {
+      env.LANG = browserLanguage().replace("-", "_") + ".UTF-8";
     }
   }
 

@@ -131,6 +131,7 @@
   var watching = new URLSearchParams(location.search).get("watch");
   if (watching) {
     Module.arguments = ["--watch", watching];
+    Module.korvathWatching = watching;
     status.textContent = Module.korvathText("Watching %1 (Escape stops)", watching);
   }
   Module.korvathWatched = function () {

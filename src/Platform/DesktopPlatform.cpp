@@ -5,6 +5,7 @@
 #include "Platform/Platform.h"
 
 #include "Rules/SoundNames.h"
+#include "Text/Tr.h"
 
 #include <SDL_mixer.h>
 #include <sys/stat.h>
@@ -75,7 +76,7 @@ bool loadSound(const std::string& folder, const std::string& name, std::vector<S
                std::string& error) {
     const std::string path = soundFile(folder, name);
     if (path.empty()) {
-        error = folder + "/" + name + kSoundEndings[0] + " is missing";
+        error = trf("%1 is missing", {folder + "/" + name + kSoundEndings[0]});
         return false;
     }
     // SDL_mixer converts the file to the opened device's format.
