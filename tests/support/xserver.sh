@@ -134,6 +134,18 @@ picture_still() {
     [ "$(differ "$tmp/still-2.png" "$tmp/still-3.png")" = "0" ]
 }
 
+# Whether window $1 keeps showing the picture of file $2 for $3 tenths of a
+# second: a picture taken every tenth, each the same as the file. It watches
+# the whole time, so that a picture that moves and comes back is caught.
+holds_still_for() {
+    local end=$(($(date +%s%N) + $3 * 100000000))
+    while [ "$(date +%s%N)" -lt "$end" ]; do
+        window_shot "$tmp/held-now.png" "$1" || return 1
+        [ "$(differ "$2" "$tmp/held-now.png")" = "0" ] || return 1
+        sleep 0.1
+    done
+}
+
 # Whether window $1 shows another picture than file $2.
 # shellcheck disable=SC2317 # called through wait_until
 picture_differs() {
