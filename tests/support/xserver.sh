@@ -97,10 +97,17 @@ find_game_window() {
     [ -n "$window" ] || fail "no window named Korvath within 20 s"
 }
 
-# Gives the keyboard to window $1; keys go to the focused window.
+# Gives the keyboard to window $1, and waits up to 10 s until the X server
+# says it has it; keys go to the focused window. A window not yet shown
+# cannot take it, and one that never got it would see no key at all (or, the
+# pointer moving, lose it now and then: the mission then pauses by itself).
 focus_window() {
-    timeout 5 xdotool windowfocus --sync "$1" >/dev/null 2>&1 ||
-        xdotool windowfocus "$1" >/dev/null 2>&1
+    for _ in $(seq 1 50); do
+        xdotool windowfocus "$1" >/dev/null 2>&1 || true
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.2
+    done
+    return 1
 }
 
 # Holds key $1 for a moment, long enough for several frames to see it.
