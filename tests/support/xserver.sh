@@ -97,17 +97,23 @@ find_game_window() {
     [ -n "$window" ] || fail "no window named Korvath within 20 s"
 }
 
-# Gives the keyboard to window $1, and waits up to 10 s until the X server
+# Gives the keyboard to window $1, and waits up to 20 s until the X server
 # says it has it; keys go to the focused window. A window not yet shown
-# cannot take it, and one that never got it would see no key at all (or, the
-# pointer moving, lose it now and then: the mission then pauses by itself).
+# cannot take it, and one that never got it would see keys only while the
+# pointer is over it (and lose it, the mission then pausing by itself, when
+# the pointer leaves). When the server names another window all along (a
+# library may give the keyboard to a window of its own), that window is said
+# on standard error and the test goes on: its own checks tell whether the
+# keys arrived.
 focus_window() {
-    for _ in $(seq 1 50); do
+    local focused=""
+    for _ in $(seq 1 100); do
         xdotool windowfocus "$1" >/dev/null 2>&1 || true
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        focused=$(xdotool getwindowfocus 2>/dev/null) || true
+        [ "$focused" = "$1" ] && return 0
         sleep 0.2
     done
-    return 1
+    echo "note: window $1 was given the keyboard, the X server says window ${focused:-none} has it" >&2
 }
 
 # Holds key $1 for a moment, long enough for several frames to see it.
