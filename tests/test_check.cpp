@@ -1340,12 +1340,17 @@ std::string mutated(const std::string& text, std::mt19937& random) {
     return out;
 }
 
-// Random changes to the shipped data, with a fixed seed: the checker never
-// crashes or hangs, and every change after which the game would fly fewer
-// enemies than a wave's lines, a shorter level, or an empty or heartless
-// ship is reported in the changed file.
-TEST(CheckProperty, EveryChangeThatPlaysWorseIsReportedInItsFile) {
-    constexpr int kMutations = 300;
+// Random changes to the shipped data, each with a fixed seed of its own: the
+// checker never crashes or hangs, and every change after which the game would
+// fly fewer enemies than a wave's lines, a shorter level, or an empty or
+// heartless ship is reported in the changed file. The changes come in shares,
+// each a test of its own, so that they run side by side.
+constexpr int kMutationShares = 6;
+constexpr int kMutationsEach = 50;
+
+class CheckProperty : public ::testing::TestWithParam<int> {};
+
+TEST_P(CheckProperty, EveryChangeThatPlaysWorseIsReportedInItsFile) {
     ScratchDir dir;
     copyTree(shippedDataDir(), "data");
     std::vector<std::string> files;
@@ -1357,9 +1362,9 @@ TEST(CheckProperty, EveryChangeThatPlaysWorseIsReportedInItsFile) {
     }
     std::sort(files.begin(), files.end());
     ASSERT_EQ(surprisesOf("data"), 0u);
-    std::mt19937 random(21);
     int worse = 0;
-    for (int i = 0; i < kMutations; ++i) {
+    for (int i = GetParam() * kMutationsEach; i < (GetParam() + 1) * kMutationsEach; ++i) {
+        std::mt19937 random(static_cast<std::mt19937::result_type>(21 + i));
         const std::string& file =
             files[std::uniform_int_distribution<std::size_t>(0, files.size() - 1)(random)];
         const std::string original = readFile(file);
@@ -1377,8 +1382,10 @@ TEST(CheckProperty, EveryChangeThatPlaysWorseIsReportedInItsFile) {
         writeFile(file, original);
     }
     // The changes are strong enough to break the data often.
-    EXPECT_GT(worse, kMutations / 10);
+    EXPECT_GT(worse, kMutationsEach / 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, CheckProperty, ::testing::Range(0, kMutationShares));
 
 // The folders of the game's bad-input table, each broken on purpose: the
 // checker reads every one without a crash and reports it.

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <random>
 #include <string>
 #include <tuple>
@@ -304,33 +305,40 @@ private:
     int m_outsideBoxes = 0;
 };
 
-TEST_F(HitManagerEquivalenceTest, NearbyQueriesAnswerAsTheWholeListOnRandomScenes) {
-    const SceneKind kinds[] = {
-        {"a crowded sky", 7, 40, 700, 40, 30, false},
-        {"a few large ships", 11, 8, 300, 25, 40, false},
-        {"many small ships", 23, 120, 400, 30, 20, false},
-        {"a list edited by a derived class", 31, 40, 500, 30, 25, true},
-    };
-    for (const SceneKind& kind : kinds) {
-        SCOPED_TRACE(kind.name);
-        TwinScene scene(kind);
-        for (int i = 0; i < kind.firstVolleys; ++i) {
-            scene.volley();
-        }
-        // The first frame asks before any update, when nothing is indexed yet.
-        for (int frame = 0; frame < kind.frames; ++frame) {
-            scene.frame(frame);
-            if (HasFatalFailure()) {
-                return;
-            }
-        }
-        // The scene did put the queries to work.
-        EXPECT_GT(scene.shots(), 1000u);
-        EXPECT_GT(scene.strikes(), 50);
-        EXPECT_GT(scene.absorbed(), 20);
-        EXPECT_GT(scene.outsideBoxes(), 20);
+const SceneKind kSceneKinds[] = {
+    {"a crowded sky", 7, 40, 700, 40, 30, false},
+    {"a few large ships", 11, 8, 300, 25, 40, false},
+    {"many small ships", 23, 120, 400, 30, 20, false},
+    {"a list edited by a derived class", 31, 40, 500, 30, 25, true},
+};
+
+// Each kind of scene a test of its own, so that they run side by side.
+class RandomSceneTest : public HitManagerEquivalenceTest,
+                        public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(RandomSceneTest, NearbyQueriesAnswerAsTheWholeList) {
+    const SceneKind& kind = kSceneKinds[GetParam()];
+    SCOPED_TRACE(kind.name);
+    TwinScene scene(kind);
+    for (int i = 0; i < kind.firstVolleys; ++i) {
+        scene.volley();
     }
+    // The first frame asks before any update, when nothing is indexed yet.
+    for (int frame = 0; frame < kind.frames; ++frame) {
+        scene.frame(frame);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    // The scene did put the queries to work.
+    EXPECT_GT(scene.shots(), 1000u);
+    EXPECT_GT(scene.strikes(), 50);
+    EXPECT_GT(scene.absorbed(), 20);
+    EXPECT_GT(scene.outsideBoxes(), 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, RandomSceneTest,
+                         ::testing::Range(std::size_t{0}, std::size(kSceneKinds)));
 
 // A player's ship, 3 cells wide and 2 high, whose box reaches 8 pixels past
 // the window's left edge:

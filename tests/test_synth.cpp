@@ -293,22 +293,29 @@ std::vector<float> asFloats(const Samples& samples) {
 }
 
 // Every shipped sound names its kind, and renders as loud as its kind
-// (within the rounding to 16 bits) and under the kind's true peak.
-TEST(ShippedRecipes, EverySoundIsAsLoudAsItsClass) {
-    for (const SoundName& sound : kSoundNames) {
-        const std::string path = std::string(KORVATH_SOUND_RECIPES_DIR) + "/" + sound.name + ".txt";
-        Samples samples;
-        Recipe recipe;
-        ASSERT_TRUE(renderText(readText(path), samples, recipe)) << path;
-        const SoundClass* soundClass = soundClassNamed(recipe.soundClass);
-        ASSERT_NE(soundClass, nullptr) << path << " names its class";
-        std::vector<float> heard = asFloats(samples);
-        EXPECT_LE(Loudness::truePeak(heard, 1), kClassTruePeakDb + 0.05) << path;
-        // Heard alone, with the silence after it.
-        heard.resize(heard.size() + static_cast<std::size_t>(recipe.rate * 2 / 5), 0.0f);
-        EXPECT_NEAR(Loudness::integrated(heard, 1, recipe.rate), soundClass->lufs, 0.1) << path;
-    }
+// (within the rounding to 16 bits) and under the kind's true peak. Each sound
+// a test of its own, so that they render side by side.
+class ShippedRecipe : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(ShippedRecipe, IsAsLoudAsItsClass) {
+    const SoundName& sound = kSoundNames[GetParam()];
+    const std::string path = std::string(KORVATH_SOUND_RECIPES_DIR) + "/" + sound.name + ".txt";
+    Samples samples;
+    Recipe recipe;
+    ASSERT_TRUE(renderText(readText(path), samples, recipe)) << path;
+    const SoundClass* soundClass = soundClassNamed(recipe.soundClass);
+    ASSERT_NE(soundClass, nullptr) << path << " names its class";
+    std::vector<float> heard = asFloats(samples);
+    EXPECT_LE(Loudness::truePeak(heard, 1), kClassTruePeakDb + 0.05) << path;
+    // Heard alone, with the silence after it.
+    heard.resize(heard.size() + static_cast<std::size_t>(recipe.rate * 2 / 5), 0.0f);
+    EXPECT_NEAR(Loudness::integrated(heard, 1, recipe.rate), soundClass->lufs, 0.1) << path;
 }
+
+INSTANTIATE_TEST_SUITE_P(Sounds, ShippedRecipe, ::testing::Range(std::size_t{0}, kSoundCount),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return std::string(kSoundNames[info.param].name);
+                         });
 
 TEST(Synth, AClassLevelsBySoundNotByPeak) {
     const char* const tone = "layer sine pitch 1000 attack 0 hold 2 release 0\n";

@@ -97,10 +97,23 @@ find_game_window() {
     [ -n "$window" ] || fail "no window named Korvath within 20 s"
 }
 
-# Gives the keyboard to window $1; keys go to the focused window.
+# Gives the keyboard to window $1, and waits up to 20 s until the X server
+# says it has it; keys go to the focused window. A window not yet shown
+# cannot take it, and one that never got it would see keys only while the
+# pointer is over it (and lose it, the mission then pausing by itself, when
+# the pointer leaves). When the server names another window all along (a
+# library may give the keyboard to a window of its own), that window is said
+# on standard error and the test goes on: its own checks tell whether the
+# keys arrived.
 focus_window() {
-    timeout 5 xdotool windowfocus --sync "$1" >/dev/null 2>&1 ||
-        xdotool windowfocus "$1" >/dev/null 2>&1
+    local focused=""
+    for _ in $(seq 1 100); do
+        xdotool windowfocus "$1" >/dev/null 2>&1 || true
+        focused=$(xdotool getwindowfocus 2>/dev/null) || true
+        [ "$focused" = "$1" ] && return 0
+        sleep 0.2
+    done
+    echo "note: window $1 was given the keyboard, the X server says window ${focused:-none} has it" >&2
 }
 
 # Holds key $1 for a moment, long enough for several frames to see it.
@@ -132,6 +145,18 @@ picture_still() {
     sleep 0.3
     window_shot "$tmp/still-3.png" "$1" || return 1
     [ "$(differ "$tmp/still-2.png" "$tmp/still-3.png")" = "0" ]
+}
+
+# Whether window $1 keeps showing the picture of file $2 for $3 tenths of a
+# second: a picture taken every tenth, each the same as the file. It watches
+# the whole time, so that a picture that moves and comes back is caught.
+holds_still_for() {
+    local end=$(($(date +%s%N) + $3 * 100000000))
+    while [ "$(date +%s%N)" -lt "$end" ]; do
+        window_shot "$tmp/held-now.png" "$1" || return 1
+        [ "$(differ "$2" "$tmp/held-now.png")" = "0" ] || return 1
+        sleep 0.1
+    done
 }
 
 # Whether window $1 shows another picture than file $2.

@@ -145,12 +145,10 @@ xdotool mousemove --window "$window" 640 360
 tap Return
 wait_until 10 picture_differs "$window" "$tmp/hangar.png" || fail "Return started no mission"
 xdotool key p
-# Paused, the picture holds still, and it still does a second later.
+# Paused, the picture holds still, and it holds for a second more.
 wait_until 10 picture_still "$window" || fail "the paused picture moved"
-cp "$tmp/still-3.png" "$tmp/p1.png"
-sleep 1
-shot "$tmp/p2.png"
-[ "$(differ "$tmp/p1.png" "$tmp/p2.png")" = "0" ] || fail "the paused picture moved"
+cp "$tmp/still-3.png" "$tmp/p2.png"
+holds_still_for "$window" "$tmp/p2.png" 10 || fail "the paused picture moved within a second"
 xdotool key p
 wait_until 10 picture_differs "$window" "$tmp/p2.png" || fail "the mission did not resume"
 # With no window manager to iconify it, the window is taken off the screen
@@ -158,12 +156,10 @@ wait_until 10 picture_differs "$window" "$tmp/p2.png" || fail "the mission did n
 xdotool windowunmap --sync "$window"
 sleep 0.5
 xdotool windowmap --sync "$window"
-xdotool windowactivate --sync "$window" 2>/dev/null || focus_window "$window"
+focus_window "$window"
 wait_until 10 picture_still "$window" || fail "the minimised mission went on"
 cp "$tmp/still-3.png" "$tmp/m1.png"
-sleep 1
-shot "$tmp/m2.png"
-[ "$(differ "$tmp/m1.png" "$tmp/m2.png")" = "0" ] || fail "the minimised mission went on"
+holds_still_for "$window" "$tmp/m1.png" 10 || fail "the minimised mission went on within a second"
 echo "ok: P pauses and resumes, a minimised window pauses"
 # Escape leaves the mission; quit_with_escape sends it again until the
 # hangar has taken one too.

@@ -95,7 +95,14 @@ echo "ok: the next start shows the saved volume"
 
 # 3. The pause rebound to K: twelve settings rows, then the controls in
 # their order (the pause is the twentieth).
-xdotool key --delay 120 $(printf 'Down %.0s' $(seq 1 31))
+# One Down at a time, each once the screen has shown the last: a menu takes
+# one step a frame, and a loaded machine may draw a frame in more time than
+# a quick typist leaves between two keys.
+for row in $(seq 1 31); do
+    window_shot "$tmp/row.png" "$window" || fail "no picture of the options screen"
+    xdotool key Down
+    wait_until 10 picture_differs "$window" "$tmp/row.png" || fail "Down $row did not move the selection"
+done
 xdotool key Return
 wait_until 10 picture_still "$window" || fail "the options screen did not settle"
 xdotool key k
