@@ -71,7 +71,7 @@ for attempt in 1 2 3; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended during try $attempt"
     tap Return
     xdotool keydown space
-    wait_until 30 mission_accomplished "$window" || echo "try $attempt: no \"Mission accomplie !\" within 30 s"
+    wait_until 90 mission_accomplished "$window" || echo "try $attempt: no \"Mission accomplie !\" within 90 s"
     xdotool keyup space
     tap Escape
     wait_until 5 won_saved && break

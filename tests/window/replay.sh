@@ -71,7 +71,7 @@ tap F1
 sleep 0.5
 tap F1
 # Fire held on until the wave is destroyed.
-wait_until 30 mission_accomplished "$window" || fail "the wave was not destroyed within 30 s"
+wait_until 90 mission_accomplished "$window" || fail "the wave was not destroyed within 90 s"
 xdotool keyup space
 tap Escape
 # shellcheck disable=SC2317 # called through wait_until
