@@ -95,6 +95,20 @@ find_game_window() {
         sleep 0.2
     done
     [ -n "$window" ] || fail "no window named Korvath within 20 s"
+    # The window opens before the game has read its sounds; keys pressed and
+    # released meanwhile are never seen as pressed. Wait, up to 60 s, for the
+    # first picture (a game that ends first, or draws nothing, goes on).
+    wait_until 60 window_drawn "$window" || true
+}
+
+# Whether window $1 shows anything but black.
+# shellcheck disable=SC2317 # called through wait_until
+window_drawn() {
+    local lit
+    window_shot "$tmp/drawn.png" "$1" || return 1
+    lit=$(convert "$tmp/drawn.png" -format '%[fx:mean]' info: 2>/dev/null) ||
+        return 1
+    [ "${lit:-0}" != "0" ]
 }
 
 # Gives the keyboard to window $1, and waits up to 20 s until the X server
