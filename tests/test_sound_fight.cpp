@@ -2,16 +2,16 @@
 // The mix of a whole fight as the player hears it: a pilot and ship with all
 // eight weapons against a wave of sixty armed ships, fire held for 12 s,
 // every frame's events played through the game's own cues and mixer on the
-// fake clock, with the game's own sounds rendered from their recipes. Its
-// figures are properties of the mix: its loudness and true peak, the music
-// heard under the effects, the weapons level with each other, each cue in
-// the output within 35 ms of the frame that fired it, and the pause's dip.
+// fake clock, with the game's own sounds as the build rendered them from
+// their recipes. Its figures are properties of the mix: its loudness and
+// true peak, the music heard under the effects, the weapons level with each
+// other, each cue in the output within 35 ms of the frame that fired it, and
+// the pause's dip.
 
 #include "Events/EventListener.h"
 #include "FakePlatform.h"
 #include "Game.h"
 #include "GameFiles.h"
-#include "RecipeReader.h"
 #include "Rules/SoundNames.h"
 #include "Settings/Settings.h"
 #include "Sound/EventCues.h"
@@ -20,7 +20,6 @@
 #include "Sound/Loudness.h"
 #include "Sound/Mixer.h"
 #include "Sound/Sound.h"
-#include "Synth.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +28,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,32 +43,35 @@ constexpr unsigned kFireFrames = 12 * 60;
 // From the frame an event fires to its first sample in the output.
 constexpr double kMostLatencyMs = 35.0;
 
-// Every sound of the game, rendered from its recipe as the build does and
-// made stereo as the sound bank's conversion does.
+// Every sound of the game as the build rendered it from its recipe (the WAV
+// files the game plays), made stereo as the sound bank's conversion does.
 class RenderedSounds {
 public:
     RenderedSounds() {
         for (const SoundName& sound : kSoundNames) {
-            std::ifstream file(std::string(KORVATH_SOUND_RECIPES_DIR) + "/" + sound.name + ".txt");
-            std::ostringstream text;
-            text << file.rdbuf();
-            Recipe recipe;
-            RecipeError error;
-            std::vector<std::int16_t> mono;
-            std::string why;
-            Synth synth;
-            const auto index = static_cast<std::size_t>(sound.id);
-            if (!RecipeReader().read(text.str(), recipe, error) ||
-                !synth.render(recipe, mono, why)) {
-                ADD_FAILURE() << sound.name << " does not render";
+            const std::string path = std::string(KORVATH_SOUNDS_DIR) + "/" + sound.name + ".wav";
+            SDL_AudioSpec spec;
+            Uint8* bytes = nullptr;
+            Uint32 length = 0;
+            if (SDL_LoadWAV(path.c_str(), &spec, &bytes, &length) == nullptr) {
+                ADD_FAILURE() << path << " cannot be read: " << SDL_GetError();
                 continue;
             }
-            m_frames[index].resize(2 * mono.size());
-            for (std::size_t i = 0; i < mono.size(); ++i) {
-                m_frames[index][2 * i] = mono[i];
-                m_frames[index][2 * i + 1] = mono[i];
+            const auto index = static_cast<std::size_t>(sound.id);
+            if (spec.format == AUDIO_S16SYS && spec.channels == 1 && spec.freq == kRate) {
+                const std::size_t count = length / sizeof(Sint16);
+                m_frames[index].resize(2 * count);
+                for (std::size_t i = 0; i < count; ++i) {
+                    Sint16 v = 0;
+                    std::memcpy(&v, bytes + i * sizeof(Sint16), sizeof v);
+                    m_frames[index][2 * i] = v;
+                    m_frames[index][2 * i + 1] = v;
+                }
+                m_views[index] = SampleView{m_frames[index].data(), count};
+            } else {
+                ADD_FAILURE() << path << " is not 16-bit mono at " << kRate << " Hz";
             }
-            m_views[index] = SampleView{m_frames[index].data(), mono.size()};
+            SDL_FreeWAV(bytes);
         }
     }
     const SampleView (&views() const)[kSoundCount] { return m_views; }
