@@ -69,20 +69,23 @@ start_xserver() {
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$tmp/display" \
         >"$tmp/xvfb.log" 2>&1 &
     xvfb_pid=$!
+    # A loaded machine can keep a starting X server busy for many seconds
+    # (it compiles its keymap first): up to 60 s for each step, while it runs.
     local display=""
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 600); do
         display=$(head -n 1 "$tmp/display" 2>/dev/null) || true
         [ -n "$display" ] && break
         kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
         sleep 0.1
     done
-    [ -n "$display" ] || fail "Xvfb named no display"
+    [ -n "$display" ] || fail "Xvfb named no display within 60 s"
     export DISPLAY=":$display"
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 600); do
         xdpyinfo >/dev/null 2>&1 && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server on $DISPLAY ended"
         sleep 0.1
     done
-    xdpyinfo >/dev/null 2>&1 || fail "X server $DISPLAY does not answer"
+    xdpyinfo >/dev/null 2>&1 || fail "X server $DISPLAY does not answer within 60 s"
 }
 
 # Waits up to 20 s for the game's window; its id in $window.
@@ -208,15 +211,17 @@ wait_for_exit() {
     return 0
 }
 
-# Waits up to $1 seconds for the command after it to succeed, trying again
-# every tenth of a second; fails when it never does, or when the game ended.
+# Waits at least $1 seconds for the command after it to succeed, trying
+# again every quarter of a second; fails when it never does, or when the
+# game ended. A picture's check takes screenshots and compares them: tried
+# back to back, it kept a core busy beside the game it watches.
 wait_until() {
-    local tenths=$(($1 * 10))
+    local tries=$(($1 * 4))
     shift
-    for _ in $(seq 1 "$tenths"); do
+    for _ in $(seq 1 "$tries"); do
         "$@" && return 0
         [ -z "$game_pid" ] || kill -0 "$game_pid" 2>/dev/null || return 1
-        sleep 0.1
+        sleep 0.25
     done
     "$@"
 }
