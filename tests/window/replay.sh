@@ -89,7 +89,12 @@ echo "ok: the mission was recorded as $(basename "$file") ($(wc -c <"$file") byt
 # Played again headless, it ends exactly as it was flown.
 (cd "$run" && "$korvath" --verify "$file") >"$tmp/verify.txt" 2>&1
 status=$?
-[ "$status" -eq 0 ] || fail "--verify gave status $status: $(cat "$tmp/verify.txt")"
+if [ "$status" -ne 0 ]; then
+    # Kept beside the test's other output, to be played again and looked into.
+    kept="$PWD/unverified-$(basename "$file")"
+    cp "$file" "$kept" 2>/dev/null || kept="(could not be kept)"
+    fail "--verify gave status $status: $(cat "$tmp/verify.txt"); the recording: $kept"
+fi
 grep -q ': as recorded$' "$tmp/verify.txt" || fail "--verify said: $(cat "$tmp/verify.txt")"
 grep -qx 'features pause help' "$file" || fail "the recording does not say it was played with the pause and the help"
 # The mission clock stands still while the mission is paused: frames of no
