@@ -10,6 +10,7 @@
 
 #include "App/ReplayRun.h"
 #include "Autopilot.h"
+#include "CampaignPath.h"
 #include "Common/Log.h"
 #include "FakePlatform.h"
 #include "Game.h"
@@ -21,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,23 +31,6 @@ namespace {
 // A recording lasts until the mission is complete or lost, as the campaign's
 // missions do; the bound only ends a mission that would never end.
 constexpr unsigned kMissionFrames = 20000;
-const std::string kRecommended = "Vaisseau conseille : ";
-
-// The campaign's planets, each with the ship its level recommends, from the
-// level index in the given data folder.
-std::vector<Sortie> campaignSorties(const std::string& dataDir) {
-    std::ifstream index(dataDir + "/Levels/index.txt");
-    std::vector<Sortie> sorties;
-    std::string line;
-    while (std::getline(index, line)) {
-        if (line.rfind("> ", 0) == 0) {
-            sorties.push_back({line.substr(2), ""});
-        } else if (!sorties.empty() && line.rfind(kRecommended, 0) == 0) {
-            sorties.back().ship = line.substr(kRecommended.size());
-        }
-    }
-    return sorties;
-}
 
 std::vector<std::string> campaignPlanets(const std::string& dataDir) {
     std::vector<std::string> planets;
