@@ -4,9 +4,9 @@
 // line, and the control keeps its defaults; a key given to two controls of
 // one screen is allowed and said once.
 
+#include "Common/Log.h"
 #include "Control/BindingText.h"
 #include "Control/Bindings.h"
-#include "Common/Log.h"
 #include "Settings/BindingSettings.h"
 #include "Settings/Settings.h"
 #include "TestSupport.h"

@@ -4,6 +4,7 @@
 // small mod beside a small campaign; the shipped example mod checks clean
 // over the shipped data.
 
+#include "CheckFindings.h"
 #include "DataCheck.h"
 #include "ModCheck.h"
 #include "Report.h"
@@ -21,18 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string allFindings(const Report& report) {
-    std::string text;
-    for (const Finding& finding : report.findings()) {
-        text += "\n  " + Report::format(finding);
-    }
-    return text.empty() ? " none" : text;
-}
-
-std::size_t problems(const Report& report) {
-    return report.count(Severity::Error) + report.count(Severity::Warning);
-}
 
 // The findings formatted, one a line.
 bool hasFinding(const Report& report, const std::string& start, const std::string& words) {

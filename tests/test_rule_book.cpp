@@ -9,12 +9,12 @@
 
 #include "FakePlatform.h"
 #include "Foe.h"
-#include "Rules/GameLimits.h"
 #include "HitManager.h"
 #include "LogCapture.h"
+#include "Rules/GameLimits.h"
+#include "Rules/WaveReader.h"
 #include "TestSupport.h"
 #include "WaveManager.h"
-#include "Rules/WaveReader.h"
 
 #include <gtest/gtest.h>
 

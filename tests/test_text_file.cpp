@@ -3,9 +3,9 @@
 // feeds, with a bounded variant for readers that must not let a huge file
 // take all the memory.
 
+#include "Common/TextFile.h"
 #include "FakePlatform.h"
 #include "TestSupport.h"
-#include "Common/TextFile.h"
 
 #include <gtest/gtest.h>
 

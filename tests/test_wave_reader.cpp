@@ -5,8 +5,8 @@
 
 #include "FakePlatform.h"
 #include "Rules/GameLimits.h"
-#include "TestSupport.h"
 #include "Rules/WaveReader.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,8 @@ constexpr Sint16 kRowStep = 10;
 const char* const GameOverPrompt::kPrompt = N_("Appuyer sur ECHAP pour rentrer a la base.");
 const char* const GameOverPrompt::kHeartDestroyed = N_("Le coeur de votre vaisseau est detruit.");
 const char* const GameOverPrompt::kEnemyThrough = N_("Un vaisseau ennemi a passe le bord droit.");
-const char* const GameOverPrompt::kContinue = N_(" : continuer (la vague reprend, vaisseau repare)");
+const char* const GameOverPrompt::kContinue =
+    N_(" : continuer (la vague reprend, vaisseau repare)");
 
 std::vector<GameOverPrompt::Line> GameOverPrompt::lines(const MissionLoss& loss,
                                                         const std::string& continueKey) {

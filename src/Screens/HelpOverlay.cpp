@@ -3,11 +3,11 @@
 
 #include "Control/Bindings.h"
 #include "Control/Controls.h"
+#include "Platform/Platform.h"
 #include "Rules/WeaponTable.h"
+#include "Screens/ActionLabels.h"
 #include "Screens/PilotCreation.h"
 #include "Screens/TextColour.h"
-#include "Platform/Platform.h"
-#include "Screens/ActionLabels.h"
 #include "Text/Glyphs.h"
 #include "Text/Tr.h"
 
@@ -210,9 +210,9 @@ void HelpOverlay::addControls(const Bindings& bindings, bool padConnected) {
     const auto entry = [&](const ControlEntry& control) {
         const std::string label =
             control.label != nullptr ? std::string(tr(control.label)) : actionLabel(control.action);
-        addLine(kLeftColumn, y,
-                fitColumn(trf("  %1 : %2",
-                              {label, boundTo(bindings, control.action, padConnected)})));
+        addLine(
+            kLeftColumn, y,
+            fitColumn(trf("  %1 : %2", {label, boundTo(bindings, control.action, padConnected)})));
     };
     addLine(kLeftColumn, y, tr("Dans le hangar"), true);
     std::for_each(std::begin(kHangarControls), std::end(kHangarControls), entry);

@@ -28,7 +28,6 @@ constexpr int kStepsPerSecond = 10;
 constexpr std::size_t kBlockSteps = 4;
 constexpr std::size_t kShortTermSteps = 30;
 
-
 // Samples of a step: a whole number, so that the steps tile the sound.
 std::size_t stepLengthOf(int rate) {
     return static_cast<std::size_t>(rate / kStepsPerSecond);

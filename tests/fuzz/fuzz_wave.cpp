@@ -11,9 +11,9 @@
 #include "FakePlatform.h"
 #include "Foe.h"
 #include "FuzzSupport.h"
-#include "Rules/GameLimits.h"
 #include "HitManager.h"
 #include "Report.h"
+#include "Rules/GameLimits.h"
 #include "WaveFile.h"
 #include "WaveManager.h"
 

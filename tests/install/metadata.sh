@@ -187,12 +187,9 @@ ok "Debian's changelog"
 
 # --- The package under lintian ---------------------------------------------
 
-[ -f "$build/CPackConfig.cmake" ] || fail "no CPackConfig.cmake in $build"
-logs+=("$tmp/cpack.log")
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1 ||
-    fail "cpack could not build the package"
-deb=$(ls "$tmp"/pkg/*.deb 2>/dev/null | head -n 1)
-[ -n "$deb" ] || fail "cpack made no .deb"
+# Built once for the install tests by tests/support/make-package.sh.
+deb=$(ls "$build"/test-package/*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "no package in $build/test-package: the test install.packaging makes it"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's Version is $(dpkg-deb -f "$deb" Version)"
 dpkg-deb -c "$deb" >"$tmp/contents.txt" || fail "dpkg-deb cannot list the package"
 for file in usr/share/doc/korvath/copyright usr/share/doc/korvath/changelog.gz \

@@ -20,7 +20,7 @@ index_problem="Problème de lecture d'un index."
 
 . "$repo/tests/support/xserver.sh"
 open_scratch korvath-package
-logs=("$tmp/cpack.log" "$tmp/out.txt" "$tmp/err.txt" "$tmp/xvfb.log")
+logs=("$tmp/out.txt" "$tmp/err.txt" "$tmp/xvfb.log")
 log_lines=40
 
 ok() { echo "ok: $*"; }
@@ -34,11 +34,9 @@ sanitizer_env=("LSAN_OPTIONS=$LSAN_OPTIONS")
 
 # --- The package -----------------------------------------------------------
 
-[ -f "$build/CPackConfig.cmake" ] || fail "no CPackConfig.cmake in $build"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1 ||
-    fail "cpack could not build the package"
-deb=$(ls "$tmp"/pkg/*.deb 2>/dev/null | head -n 1)
-[ -n "$deb" ] || fail "cpack made no .deb"
+# Built once for the install tests by tests/support/make-package.sh.
+deb=$(ls "$build"/test-package/*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "no package in $build/test-package: the test install.packaging makes it"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ "$(basename "$deb")" = "korvath_${version}_$(dpkg --print-architecture).deb" ] ||
     fail "package file named $(basename "$deb")"
