@@ -12,6 +12,8 @@
 #include <random>
 #include <string>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,14 +45,26 @@ bool isWholeProfile(const std::string& text, unsigned& victories) {
     return text == profileText(victories);
 }
 
-// Saves forever, one more victory each time, until killed.
-[[noreturn]] void saveForever() {
+// Saves forever, one more victory each time, until killed, with a byte to
+// the pipe after each save (dropped while the pipe is full).
+[[noreturn]] void saveForever(int saved) {
     Score score;
     score.load("Crash");
     for (;;) {
         score.addVictory();
         score.save();
+        const char byte = 's';
+        if (write(saved, &byte, 1) < 0) {
+            // Full: the parent has already seen a save.
+        }
     }
+}
+
+// Waits up to 60 s for the child's first save of the round.
+bool firstSaveSeen(int saved) {
+    pollfd wait{saved, POLLIN, 0};
+    char byte = 0;
+    return poll(&wait, 1, 60000) == 1 && read(saved, &byte, 1) == 1;
 }
 
 TEST(SaveCrash, AKilledSaveLeavesTheOldProfileOrTheNewOneWhole) {
@@ -62,15 +76,25 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldProfileOrTheNewOneWhole) {
     unsigned last = 0;
     const int rounds = killRounds();
     for (int round = 0; round < rounds; ++round) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
+        ASSERT_EQ(fcntl(saved[1], F_SETFL, O_NONBLOCK), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            saveForever();
+            close(saved[0]);
+            saveForever(saved[1]);
         }
+        close(saved[1]);
+        // Killed at a random moment of its saving, once it saves: on a busy
+        // machine a child may take longer than the pause only to start.
+        const bool seen = firstSaveSeen(saved[0]);
         usleep(static_cast<useconds_t>(pause(random)));
         kill(child, SIGKILL);
+        close(saved[0]);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_TRUE(seen) << "round " << round << ": the child never saved";
         ASSERT_TRUE(WIFSIGNALED(status));
 
         const std::string text = readFile("Saves/Crash.txt");
@@ -81,7 +105,7 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldProfileOrTheNewOneWhole) {
         EXPECT_GE(victories, last) << "round " << round;
         last = victories;
     }
-    // The kills did land in the middle of the saving, not before it began.
+    // The saves the children made are in the file.
     EXPECT_GT(last, 0u);
     // Whatever temporary file the last kill left behind, the next save works.
     Score score;

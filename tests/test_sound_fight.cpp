@@ -50,15 +50,15 @@ public:
     RenderedSounds() {
         for (const SoundName& sound : kSoundNames) {
             const std::string path = std::string(KORVATH_SOUNDS_DIR) + "/" + sound.name + ".wav";
-            SDL_AudioSpec spec;
+            SDL_AudioSpec format;
             Uint8* bytes = nullptr;
             Uint32 length = 0;
-            if (SDL_LoadWAV(path.c_str(), &spec, &bytes, &length) == nullptr) {
+            if (SDL_LoadWAV(path.c_str(), &format, &bytes, &length) == nullptr) {
                 ADD_FAILURE() << path << " cannot be read: " << SDL_GetError();
                 continue;
             }
             const auto index = static_cast<std::size_t>(sound.id);
-            if (spec.format == AUDIO_S16SYS && spec.channels == 1 && spec.freq == kRate) {
+            if (format.format == AUDIO_S16SYS && format.channels == 1 && format.freq == kRate) {
                 const std::size_t count = length / sizeof(Sint16);
                 m_frames[index].resize(2 * count);
                 for (std::size_t i = 0; i < count; ++i) {
