@@ -4,7 +4,7 @@
 // as its author meant, with an exit status of 1 when there is an error (or a
 // warning, with --werror).
 
-#include "CheckFindings.h"
+#include "CheckFixtures.h"
 #include "CheckTables.h"
 #include "Common/TextFile.h"
 #include "DataCheck.h"
@@ -47,16 +47,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string checkFixture(const std::string& name) {
-    return fixtureDir() + "/check/" + name;
-}
-
-// A clean data folder in the scratch directory: one practice level, the nine
-// loot planets with one wave each, one ship and one pilot.
-void copyCleanData() {
-    copyTree(checkFixture("base"), "data");
-}
 
 // The finding at that place ("path:line", or "path:line:column" when it
 // has a column) whose message holds the words.

@@ -4,7 +4,7 @@
 // it offers for a misspelt one, the wave and save files read record by
 // record as the game reads them, and the program run as a modder runs it.
 
-#include "CheckFindings.h"
+#include "CheckFixtures.h"
 #include "CheckTables.h"
 #include "Common/TextFile.h"
 #include "DataCheck.h"
@@ -33,16 +33,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string checkFixture(const std::string& name) {
-    return fixtureDir() + "/check/" + name;
-}
-
-// A clean data folder in the scratch directory: one practice level, the nine
-// loot planets with one wave each, one ship and one pilot.
-void copyCleanData() {
-    copyTree(checkFixture("base"), "data");
-}
 
 Report reportOfEachKind() {
     Report report;

@@ -4,7 +4,7 @@
 // small mod beside a small campaign; the shipped example mod checks clean
 // over the shipped data.
 
-#include "CheckFindings.h"
+#include "CheckFixtures.h"
 #include "DataCheck.h"
 #include "ModCheck.h"
 #include "Report.h"
