@@ -45,12 +45,10 @@ Game::Game()
     m_waver.giveEventList(&m_events);
 }
 
-Game::~Game() {
-    if (m_screen != nullptr) {
-        SDL_FreeSurface(m_screen);
-        m_screen = nullptr;
-    }
-}
+// The window's surface is the library's, freed by it when a window opens
+// again or at its end (another game's set-up may already have done so), and
+// the scaled picture's canvas is the display's: the game frees neither.
+Game::~Game() = default;
 
 bool Game::init() {
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {

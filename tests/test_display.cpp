@@ -38,13 +38,8 @@ protected:
         m_screen = SDL_SetVideoMode(1280, 720, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
         ASSERT_NE(m_screen, nullptr);
     }
-    void TearDown() override {
-        // The game frees its drawing surface; the window goes with SDL.
-        if (m_screen != SDL_GetVideoSurface()) {
-            SDL_FreeSurface(m_screen);
-        }
-        SDL_Quit();
-    }
+    // The display has freed its canvas as it went; the window goes with SDL.
+    void TearDown() override { SDL_Quit(); }
     SDL_Surface* m_screen = nullptr;
 };
 

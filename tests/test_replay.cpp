@@ -420,6 +420,23 @@ TEST_F(ReplayGameTest, MissionsFlownOneAfterAnotherEachVerifyAlone) {
     }
 }
 
+// On a busy machine the platform's clock moves on between any two of the
+// game's readings of it, at the start of a mission or of a frame: what the
+// mission's timers read must still be what the recording gives back.
+class ReplayBusyClockTest : public ReplayGameTest,
+                            public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(ReplayBusyClockTest, AClockMovingBetweenReadingsStillVerifies) {
+    FakePlatform::setSpinReads(GetParam());
+    const std::string file = fly();
+    ASSERT_FALSE(file.empty()) << m_log.str();
+    EXPECT_EQ(verify(file), 0) << m_log.str();
+}
+
+// A millisecond every 2, 3, 5 or 7 readings: the readings a frame makes
+// vary, so the moves fall now between two of them, now elsewhere.
+INSTANTIATE_TEST_SUITE_P(Readings, ReplayBusyClockTest, ::testing::Values(2u, 3u, 5u, 7u));
+
 TEST_F(ReplayGameTest, AMissionLeftWithinItsFirstSecondIsNotKept) {
     EXPECT_TRUE(fly(30).empty());
     EXPECT_TRUE(replayFiles().empty());

@@ -147,8 +147,10 @@ bool Display::useCanvas() {
     return true;
 }
 
-// The game frees its drawing surface at its end, so the canvas goes only
-// when the display hands the window back as the drawing surface.
+Display::~Display() {
+    dropCanvas();
+}
+
 void Display::dropCanvas() {
     if (m_canvas != nullptr) {
         SDL_FreeSurface(m_canvas);

@@ -20,6 +20,8 @@ public:
     // screen is the game's drawing surface, opened by the game's set-up; the
     // display replaces it by its canvas while the window is scaled.
     explicit Display(SDL_Surface*& screen);
+    // The canvas goes with the display; the window's surface is the library's.
+    ~Display();
 
     // Opens the window for the mode; false (and one line on standard error)
     // when the library refuses it, the previous mode kept.

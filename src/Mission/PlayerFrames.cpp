@@ -11,12 +11,15 @@
 // Without a recorder the random draws go on from the game's own seed.
 void PlayerFrames::begin(const std::string& planet, MissionClock& clock,
                          MissionFeatures& features) {
+    // Read once: the clock moves on meanwhile, and the recording must start
+    // from the very reading the first frame's step is taken from.
+    const Uint32 start = clock.now();
     if (m_tap != nullptr) {
         const unsigned seed = static_cast<unsigned>(std::time(nullptr)) ^ SDL_GetTicks();
         std::srand(seed);
-        m_tap->missionBegins(planet, seed, clock.now(), features);
+        m_tap->missionBegins(planet, seed, start, features);
     }
-    m_lastClock = clock.now();
+    m_lastClock = start;
 }
 
 // The step of the mission clock is taken as each frame begins, before its
@@ -24,12 +27,14 @@ void PlayerFrames::begin(const std::string& planet, MissionClock& clock,
 bool PlayerFrames::read(Controls& /*controls*/, MissionClock& clock, Uint32& step) {
     m_poll();
     clock.release();
-    const Uint32 now = clock.now();
-    step = now - m_lastClock;
-    m_lastClock = now;
+    // Held first, then read: the frame's timers read the very time its step
+    // is taken to, however far the platform's clock moves meanwhile.
     if (m_tap != nullptr) {
         clock.hold();
     }
+    const Uint32 now = clock.now();
+    step = now - m_lastClock;
+    m_lastClock = now;
     return true;
 }
 
