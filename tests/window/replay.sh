@@ -26,12 +26,13 @@ korvath="$(cd "$(dirname "$korvath")" && pwd)/$(basename "$korvath")"
 export XDG_CONFIG_HOME="$tmp/config"
 use_disk_audio
 
-# A level of one wave of two scouts, one on the player's row, one above it,
-# so that the recording holds steering, fire, hits and a wave destroyed.
+# A level of one wave of two scouts on the player's row, the second two
+# seconds behind the first, so that the recording holds steering, fire, hits
+# and the wave destroyed: a mission won.
 run="$tmp/run"
 mkdir -p "$run/Levels/Alderande" "$run/Ships" "$run/Saves"
 printf '> Alderande\nTwo scouts.\n' >"$run/Levels/index.txt"
-printf 'scout 50 0\nscout 20 -60\n' >"$run/Levels/Alderande/w_1.txt"
+printf 'scout 50 0\nscout 50 120\n' >"$run/Levels/Alderande/w_1.txt"
 printf '##m\n' >"$run/Levels/Alderande/scout.txt"
 printf 'Moineau\n' >"$run/Ships/index.txt"
 printf '[-[|m\n' >"$run/Ships/Moineau.txt"
@@ -96,6 +97,7 @@ if [ "$status" -ne 0 ]; then
     fail "--verify gave status $status: $(cat "$tmp/verify.txt"); the recording: $kept"
 fi
 grep -q ': as recorded$' "$tmp/verify.txt" || fail "--verify said: $(cat "$tmp/verify.txt")"
+grep -q ': won, ' "$tmp/verify.txt" || fail "the mission recorded was not won: $(cat "$tmp/verify.txt")"
 grep -qx 'features pause help' "$file" || fail "the recording does not say it was played with the pause and the help"
 # The mission clock stands still while the mission is paused: frames of no
 # step beyond the first.
