@@ -211,14 +211,21 @@ wait_for_exit() {
     return 0
 }
 
-# Waits at least $1 seconds for the command after it to succeed, trying
-# again every quarter of a second; fails when it never does, or when the
-# game ended. A picture's check takes screenshots and compares them: tried
-# back to back, it kept a core busy beside the game it watches.
+# Waits at least $1 seconds for the command after it to succeed; fails when
+# it never does, or when the game ended. It tries again soon at first, most
+# answers coming within a frame or two, then every quarter of a second: a
+# picture's check takes screenshots and compares them, and tried back to
+# back it kept a core busy beside the game it watches.
 wait_until() {
-    local tries=$(($1 * 4))
+    local deadline=$(($(date +%s%N) + $1 * 1000000000))
+    local pause
     shift
-    for _ in $(seq 1 "$tries"); do
+    for pause in 0.05 0.1 0.15 0.2; do
+        "$@" && return 0
+        [ -z "$game_pid" ] || kill -0 "$game_pid" 2>/dev/null || return 1
+        sleep "$pause"
+    done
+    while [ "$(date +%s%N)" -lt "$deadline" ]; do
         "$@" && return 0
         [ -z "$game_pid" ] || kill -0 "$game_pid" 2>/dev/null || return 1
         sleep 0.25
