@@ -21,11 +21,27 @@ open_scratch korvath-web
 logs=("$tmp/out.txt" "$tmp/err.txt" "$tmp/xvfb.log")
 
 [ -x "$korvath" ] || fail "no game program at $korvath"
-[ -f "$web/site/korvath.wasm" ] || fail "no page in $web/site: scripts/web builds it"
-[ -d "$web/node/node_modules/playwright-core" ] || fail "no playwright-core in $web/node: scripts/web installs it"
-command -v chromium >/dev/null || fail "no chromium: scripts/web installs it"
-command -v node >/dev/null || fail "no node"
 korvath=$(realpath "$korvath")
+
+# scripts/test builds the page beside CTest, and names the file its build's
+# exit status is written to once it has ended: the page is looked for after
+# that (15 minutes at most). Without it, the page is there or not.
+page_built() {
+    local status_file=${KORVATH_PAGE_BUILD_STATUS:-}
+    if [ -n "$status_file" ]; then
+        local deadline=$(($(date +%s) + 900))
+        while [ ! -s "$status_file" ]; do
+            [ "$(date +%s)" -lt "$deadline" ] || fail "the page's build did not end within 15 minutes"
+            sleep 0.5
+        done
+        [ "$(cat "$status_file")" = 0 ] ||
+            fail "the page's build failed: its log is $(dirname "$status_file")/web-page.log"
+    fi
+    [ -f "$web/site/korvath.wasm" ] || fail "no page in $web/site: scripts/web builds it"
+    [ -d "$web/node/node_modules/playwright-core" ] || fail "no playwright-core in $web/node: scripts/web installs it"
+    command -v chromium >/dev/null || fail "no chromium: scripts/web installs it"
+    command -v node >/dev/null || fail "no node"
+}
 suppress_x_leaks
 
 # The shipped data, as the page carries it; no sounds, which draw nothing.
@@ -52,6 +68,7 @@ convert "$tmp/hangar.png" -depth 8 "rgb:$tmp/hangar.rgb" || fail "the desktop's 
 convert "$tmp/hangar-right.png" -depth 8 "rgb:$tmp/hangar-right.rgb" ||
     fail "the desktop's picture after Right does not convert"
 
+page_built
 logs+=("$tmp/page.txt")
 NODE_PATH="$web/node/node_modules" node "$repo/tests/web/page.js" "$web/site" \
     "$tmp/hangar.rgb" "$tmp/hangar-right.rgb" "$(command -v chromium)" "$tmp" >"$tmp/page.txt" 2>&1 ||
