@@ -4,7 +4,10 @@
 #include "SdlEvents.h"
 #include "Sim/MissionClock.h"
 
+#include <dlfcn.h>
+
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -289,6 +292,27 @@ int fakeStringRGBA(Sint16 x, Sint16 y, const char* text, Uint8 r, Uint8 g, Uint8
     }
     s.current.push_back(std::move(call));
     return 0;
+}
+
+// The same pixels as the library's fill: a mission clears the whole picture
+// every frame, and the library's own loop over its 3.7 MB took half the time
+// of a test that flies missions. Anything but a clear to black of a whole
+// surface is the library's to fill.
+int fakeFillRect(SDL_Surface* dst, SDL_Rect* rect, Uint32 color) {
+    const bool whole = dst != nullptr && rect == nullptr && dst->pixels != nullptr &&
+                       dst->clip_rect.x == 0 && dst->clip_rect.y == 0 &&
+                       dst->clip_rect.w == dst->w && dst->clip_rect.h == dst->h;
+    if (whole && color == 0 && !SDL_MUSTLOCK(dst)) {
+        const std::size_t row = static_cast<std::size_t>(dst->w) * dst->format->BytesPerPixel;
+        auto* pixels = static_cast<Uint8*>(dst->pixels);
+        for (int y = 0; y < dst->h; ++y) {
+            std::memset(pixels + static_cast<std::ptrdiff_t>(y) * dst->pitch, 0, row);
+        }
+        return 0;
+    }
+    using Fill = int (*)(SDL_Surface*, SDL_Rect*, Uint32);
+    static const auto libraryFill = reinterpret_cast<Fill>(dlsym(RTLD_NEXT, "SDL_FillRect"));
+    return libraryFill != nullptr ? libraryFill(dst, rect, color) : -1;
 }
 
 void fakeWarpMouse(Uint16 x, Uint16 y) {

@@ -8,11 +8,14 @@
 #include <cstdint>
 
 union SDL_Event;
+struct SDL_Surface;
+struct SDL_Rect;
 
 std::uint32_t fakeGetTicks();
 void fakeDelay(std::uint32_t ms);
 int fakePollEvent(SDL_Event* event);
 int fakeFlip();
+int fakeFillRect(SDL_Surface* dst, SDL_Rect* rect, std::uint32_t color);
 int fakeStringRGBA(std::int16_t x, std::int16_t y, const char* text, std::uint8_t r, std::uint8_t g,
                    std::uint8_t b, std::uint8_t a);
 void fakeWarpMouse(std::uint16_t x, std::uint16_t y);
@@ -33,6 +36,9 @@ KORVATH_SEAM int SDL_PollEvent(SDL_Event* event) {
 }
 KORVATH_SEAM int SDL_Flip(void* /*screen*/) {
     return fakeFlip();
+}
+KORVATH_SEAM int SDL_FillRect(SDL_Surface* dst, SDL_Rect* rect, std::uint32_t color) {
+    return fakeFillRect(dst, rect, color);
 }
 KORVATH_SEAM int stringRGBA(void* /*dst*/, std::int16_t x, std::int16_t y, const char* text,
                             std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
