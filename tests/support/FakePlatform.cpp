@@ -18,7 +18,11 @@ constexpr unsigned long kPollGuard = 2000000;
 
 struct State {
     Uint32 clock = 0;
-    unsigned spinReads = 1000;
+    // A frame's own readings, a few dozen, seldom move the clock; the frame
+    // pacing's wait, which reads it until the frame's time is up, spins a
+    // hundred readings a millisecond (it spun a thousand, a tenth of the
+    // time of the tests that fly missions).
+    unsigned spinReads = 100;
     unsigned readsSinceMove = 0;
     Uint32 frameWork = 0;
     std::vector<Uint32> delays;
