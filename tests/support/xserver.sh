@@ -140,9 +140,11 @@ tap() {
     xdotool keyup "$1"
 }
 
-# The picture of window $2 as the X server shows it, written to file $1.
+# The picture of window $2 as the X server shows it, written to file $1; a
+# failure after 15 s. A capture begun as the game ended, its window going,
+# once waited on the X server for good.
 window_shot() {
-    import -silent -window "$2" "$1" 2>/dev/null
+    timeout 15 import -silent -window "$2" "$1" 2>/dev/null
 }
 
 # Number of pixels that differ between two pictures.
