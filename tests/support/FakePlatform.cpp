@@ -20,8 +20,8 @@ struct State {
     Uint32 clock = 0;
     // A frame's own readings, a few dozen, seldom move the clock; the frame
     // pacing's wait, which reads it until the frame's time is up, spins a
-    // hundred readings a millisecond (it spun a thousand, a tenth of the
-    // time of the tests that fly missions).
+    // hundred readings for each millisecond it waits. At a thousand, that
+    // spinning took a tenth of the time of the tests that fly missions.
     unsigned spinReads = 100;
     unsigned readsSinceMove = 0;
     Uint32 frameWork = 0;
