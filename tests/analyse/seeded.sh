@@ -10,6 +10,7 @@ repo=${1:?repository root}
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 cd "$repo/tests/analyse" || exit 1
+command -v clang-tidy >/dev/null || { echo "FAIL: no clang-tidy: scripts/deps installs it"; exit 1; }
 clang-tidy --quiet Seeded.cpp -- -std=c++17 > "$out" 2>&1
 failed=0
 expect() { # line, check
